@@ -1,0 +1,55 @@
+// A drawing surface with a current pen, brush, font and position, kept between calls,
+// and the raster rules the board is specified in: a line includes its start point and
+// excludes its end point; rectangles exclude their right and bottom edge.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPoint>
+#include <QRect>
+
+class QPaintDevice;
+class QPainter;
+class QWidget;
+
+class Canvas {
+public:
+    enum BrushStyle { bsSolid, bsClear };
+
+    // Draws on device; every drawing call schedules an update of `shown` when given.
+    explicit Canvas(QPaintDevice *device, QWidget *shown = nullptr);
+
+    void setPenColor(QColor colour) { penColour = colour; }
+    void setPenWidth(int width) { penWidth = width; }
+    // Solid lines, copy mode, width 1, black.
+    void resetPen();
+    void setBrushColor(QColor colour) { brushColour = colour; }
+    void setBrushStyle(BrushStyle style) { brushStyle = style; }
+    void setFont(const QFont &font) { textFont = font; }
+    void setFontColor(QColor colour) { fontColour = colour; }
+
+    // Fills x1..x2-1, y1..y2-1 with the brush colour.
+    void fillRect(const QRect &area);
+    void fillRect(int x1, int y1, int x2, int y2);
+    // Outlines x1..x2-1, y1..y2-1 with the pen; fills the inside when the brush is solid.
+    void rectangle(int x1, int y1, int x2, int y2);
+    void moveTo(int x, int y) { position = {x, y}; }
+    // A line from the current position to (x, y), without (x, y).
+    void lineTo(int x, int y);
+    // The text with its cell's top-left corner at (x, y).
+    void textOut(int x, int y, const QString &text);
+
+private:
+    void plot(QPainter &painter, int x, int y);
+    void changed();
+
+    QPaintDevice *device;
+    QWidget *shown;
+    QColor penColour = Qt::black;
+    int penWidth = 1;
+    QColor brushColour = Qt::white;
+    BrushStyle brushStyle = bsSolid;
+    QFont textFont;
+    QColor fontColour = Qt::black;
+    QPoint position;
+};

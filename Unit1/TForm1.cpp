@@ -1,0 +1,256 @@
+#include "TForm1.h"
+
+#include "Canvas.h"
+#include "ClickableImage.h"
+#include "PaintSurface.h"
+#include "SpeedButton.h"
+#include "board.h"
+#include "fonts.h"
+#include "texts.h"
+#include "window_state.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+
+constexpr int clientWidth = 755;
+constexpr int clientHeight = 724;
+
+// Puts a control at its place with its name, caption, font and caption colour.
+// An invalid colour keeps the system's text colour.
+template <class Control>
+Control *place(Control *control, const char *name, QRect geometry, const char *caption,
+               int fontHeight, bool bold, QColor colour = {})
+{
+    control->setObjectName(QLatin1String(name));
+    control->setGeometry(geometry);
+    if (caption)
+        control->setText(QString::fromUtf8(caption));
+    control->setFont(arialFont(fontHeight, bold));
+    if (colour.isValid()) {
+        QPalette palette = control->palette();
+        palette.setColor(QPalette::ButtonText, colour);
+        palette.setColor(QPalette::WindowText, colour);
+        palette.setColor(QPalette::Text, colour);
+        control->setPalette(palette);
+    }
+    return control;
+}
+
+QLabel *label(QWidget *parent, const char *name, QRect geometry, const char *caption,
+              int fontHeight, QColor colour = {})
+{
+    auto *result = place(new QLabel(parent), name, geometry, caption, fontHeight, false, colour);
+    result->setTextFormat(Qt::PlainText);
+    return result;
+}
+
+SpeedButton *flatButton(QWidget *parent, const char *name, QRect geometry, const char *caption,
+                        QColor colour)
+{
+    return place(new SpeedButton(parent), name, geometry, caption, 16, true, colour);
+}
+
+SpeedButton *modeButton(QWidget *parent, int tag, const char *name, QRect geometry,
+                        const char *caption, QColor colour)
+{
+    return place(new SpeedButton(tag, parent), name, geometry, caption, 16, true, colour);
+}
+
+QPushButton *pushButton(QWidget *parent, const char *name, QRect geometry, const char *caption,
+                        QColor colour = {})
+{
+    auto *button = place(new QPushButton(parent), name, geometry, caption, 16, true, colour);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+QFileDialog *fileDialog(QWidget *parent, const char *name)
+{
+    auto *dialog = new QFileDialog(parent);
+    dialog->setObjectName(QLatin1String(name));
+    return dialog;
+}
+
+} // namespace
+
+TForm1::TForm1(const QStringList &arguments, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint),
+      commandLine(arguments)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QString::fromUtf8(texts::titleAtCreation));
+    setFixedSize(clientWidth, clientHeight);
+    setFont(arialFont(11));
+    setAutoFillBackground(true);
+    QPalette face = palette();
+    face.setColor(QPalette::Window, face.color(QPalette::Button));
+    setPalette(face);
+    setFocusPolicy(Qt::StrongFocus);
+
+    createControls();
+    connectHandlers();
+    if (const QScreen *screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::createControls()
+{
+    const QColor red(255, 0, 0), fuchsia(255, 0, 255), maroon(128, 0, 0), purple(128, 0, 128),
+        green(0, 128, 0), black(0, 0, 0);
+
+    PaintBox1 = new PaintSurface(585, 585, this);
+    PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
+    PaintBox1->move(32, 72);
+    boardCanvas = std::make_unique<Canvas>(&PaintBox1->image(), PaintBox1);
+
+    clearBtn = flatButton(this, "clearBtn", {632, 208, 97, 25}, "clear", red);
+    SpeedButton4 = modeButton(this, 2, "SpeedButton4", {336, 16, 89, 25}, "play", {});
+    SpeedButton5 = modeButton(this, 3, "SpeedButton5", {440, 16, 81, 25}, "analyse", fuchsia);
+    GObtn = flatButton(this, "GObtn", {632, 632, 97, 25}, "GO", fuchsia);
+    msglabel = label(this, "msglabel", {16, 680, 713, 25}, nullptr, 16);
+    msglabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    msglabel->setWordWrap(false);
+    SpeedButton8 = modeButton(this, 1, "SpeedButton8", {240, 16, 81, 25}, "new", maroon);
+    orgBtn = flatButton(this, "orgBtn", {632, 240, 97, 25}, "original", maroon);
+    solveBtn = flatButton(this, "solveBtn", {632, 592, 97, 25}, "solve", fuchsia);
+    userBtn = flatButton(this, "userBtn", {632, 272, 97, 25}, "org. user", black);
+    plinvark = new ClickableImage(this);
+    plinvark->setObjectName(QStringLiteral("plinvark"));
+    plinvark->setGeometry(664, 16, 79, 19);
+    exitBtn = flatButton(this, "exitBtn", {632, 544, 97, 30}, "stop", purple);
+    Label1 = label(this, "Label1", {632, 520, 50, 17}, "analyse", 15, black);
+    Label2 = label(this, "Label2", {664, 56, 60, 15}, "version 1.0", 12, black);
+    recalcbutton = flatButton(this, "recalcbutton", {632, 136, 97, 25}, "recalculate", green);
+    Label3 = label(this, "Label3", {632, 88, 47, 17}, "options", 15);
+    Label4 = label(this, "Label4", {632, 184, 37, 17}, "game", 15);
+    Label5 = label(this, "Label5", {664, 40, 79, 15}, "Sudoku Solver", 12);
+    optionbox = place(new QCheckBox(this), "optionbox", {632, 112, 81, 17}, "show", 15, false);
+    optionbox->setFocusPolicy(Qt::NoFocus);
+    openBtn = pushButton(this, "openBtn", {32, 16, 89, 25}, "open");
+    saveBtn = pushButton(this, "saveBtn", {144, 16, 75, 25}, "save");
+    helpBtn = pushButton(this, "helpBtn", {544, 16, 75, 25}, "help", green);
+
+    // Key preview: the window's own key handlers see every key before the controls do.
+    for (QWidget *control : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        control->installEventFilter(this);
+
+    OpenDialog1 = fileDialog(this, "OpenDialog1");
+    SaveDialog1 = fileDialog(this, "SaveDialog1");
+}
+
+void TForm1::connectHandlers()
+{
+    connect(PaintBox1, &PaintSurface::mouseDown, this, &TForm1::PaintBox1MouseDown);
+    connect(PaintBox1, &PaintSurface::mouseMove, this, &TForm1::PaintBox1MouseMove);
+    connect(PaintBox1, &PaintSurface::mouseUp, this, &TForm1::PaintBox1MouseUp);
+    for (SpeedButton *mode : {SpeedButton8, SpeedButton4, SpeedButton5})
+        connect(mode, &SpeedButton::mouseDown, this,
+                [this, mode](Qt::MouseButton button) { SpeedButton1MouseDown(mode, button); });
+    connect(clearBtn, &SpeedButton::clicked, this, &TForm1::clearBtnClick);
+    connect(orgBtn, &SpeedButton::clicked, this, &TForm1::orgBtnClick);
+    connect(userBtn, &SpeedButton::clicked, this, &TForm1::userBtnClick);
+    connect(recalcbutton, &SpeedButton::clicked, this, &TForm1::recalcbuttonClick);
+    connect(optionbox, &QCheckBox::clicked, this, &TForm1::optionboxClick);
+    connect(helpBtn, &QPushButton::clicked, this, &TForm1::helpBtnClick);
+    connect(plinvark, &ClickableImage::clicked, this, &TForm1::plinvarkClick);
+    connect(exitBtn, &SpeedButton::clicked, this, &TForm1::exitBtnClick);
+    connect(GObtn, &SpeedButton::clicked, this, &TForm1::GObtnClick);
+    connect(solveBtn, &SpeedButton::clicked, this, &TForm1::solveBtnClick);
+    connect(openBtn, &QPushButton::clicked, this, &TForm1::openBtnClick);
+    connect(saveBtn, &QPushButton::clicked, this, &TForm1::saveBtnClick);
+}
+
+void TForm1::takeFocusFromControls()
+{
+    setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::setTitle(const QString &gameName)
+{
+    setWindowTitle(QString::fromUtf8(texts::title) + gameName);
+}
+
+void TForm1::FormCreate()
+{
+    takeFocusFromControls();
+    clearBoard();
+    setMessage(texts::welcome);
+    setTitle();
+}
+
+void TForm1::FormClose()
+{
+    stopRequest = true;
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    FormClose();
+    event->accept();
+}
+
+void TForm1::setMessage(const std::string &text)
+{
+    msglabel->setText(QString::fromStdString(text));
+}
+
+// The pause. It sleeps until the next event instead of spinning, and tests both flags
+// after every pass; it returns at once when stopRequest is already set.
+void TForm1::waitForGo()
+{
+    waiting = true;
+    QCoreApplication::processEvents();
+    while (waiting && !stopRequest)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    waiting = false;
+}
+
+bool TForm1::analyseBusy()
+{
+    if (!waiting)
+        return false;
+    setMessage(texts::analyseBusy);
+    return true;
+}
+
+void TForm1::exitBtnClick()
+{
+    stopRequest = true;
+    waiting = false;
+    QCoreApplication::processEvents();
+}
+
+void TForm1::showEvent(QShowEvent *event)
+{
+    PaintBox1Paint();
+    QWidget::showEvent(event);
+}
+
+void TForm1::keyPressEvent(QKeyEvent *event)
+{
+    FormKeyDown(event->key());
+    if (!event->text().isEmpty())
+        FormKeyPress(event->text().front());
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && watched != this) {
+        keyPressEvent(static_cast<QKeyEvent *>(event));
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}

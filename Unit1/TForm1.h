@@ -1,0 +1,112 @@
+// The main window: its controls, the pause and stop machinery, the board's drawing,
+// and the handlers through which every user action enters.
+#pragma once
+
+#include "view.h"
+
+#include <QRect>
+#include <QStringList>
+#include <QWidget>
+
+#include <memory>
+
+class Canvas;
+class ClickableImage;
+class PaintSurface;
+class SpeedButton;
+class QCheckBox;
+class QFileDialog;
+class QLabel;
+class QPushButton;
+
+class TForm1 : public QWidget, public BoardView {
+    Q_OBJECT
+public:
+    // arguments: the command line, argument 0 being the program's path.
+    explicit TForm1(const QStringList &arguments, QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    // The controls, by their names in the window's layout.
+    PaintSurface *PaintBox1;
+    SpeedButton *clearBtn;
+    SpeedButton *SpeedButton4; // "play"
+    SpeedButton *SpeedButton5; // "analyse"
+    SpeedButton *GObtn;
+    QLabel *msglabel;
+    SpeedButton *SpeedButton8; // "new"
+    SpeedButton *orgBtn;
+    SpeedButton *solveBtn;
+    SpeedButton *userBtn;
+    ClickableImage *plinvark;
+    SpeedButton *exitBtn;
+    QLabel *Label1;
+    QLabel *Label2;
+    SpeedButton *recalcbutton;
+    QLabel *Label3;
+    QLabel *Label4;
+    QLabel *Label5;
+    QCheckBox *optionbox;
+    QPushButton *openBtn;
+    QPushButton *saveBtn;
+    QPushButton *helpBtn;
+    QFileDialog *OpenDialog1;
+    QFileDialog *SaveDialog1;
+
+    // Message line, pause and command guard.
+    void setMessage(const std::string &text) override;
+    void waitForGo() override;
+    bool analyseBusy();
+
+    // Board drawing.
+    QRect fieldRect(std::uint8_t field) const;
+    void clearField(std::uint8_t field, TColor colour);
+    void drawFieldContent(std::uint8_t field);
+    void drawField(std::uint8_t field) override;
+    void drawAllFields() override;
+    void drawGrid();
+    void frameField(std::uint8_t field, TColor colour) override;
+    void moveCursor(std::uint8_t field) override;
+    void markOption(std::uint8_t field, std::uint8_t digit, TColor colour) override;
+    void crossOption(std::uint8_t field, std::uint8_t digit) override;
+    void drawTrialDigit(std::uint8_t field, std::uint8_t digit) override;
+    void PaintBox1Paint();
+
+    // Handlers.
+    void FormCreate();
+    void FormClose();
+    void FormPaint();
+    void FormKeyDown(int key);
+    void FormKeyPress(QChar key);
+    void PaintBox1MouseDown(Qt::MouseButton button, QPoint point);
+    void PaintBox1MouseMove(Qt::MouseButtons buttons, QPoint point);
+    void PaintBox1MouseUp(Qt::MouseButton button, QPoint point);
+    void SpeedButton1MouseDown(SpeedButton *sender, Qt::MouseButton button);
+    void clearBtnClick();
+    void orgBtnClick();
+    void userBtnClick();
+    void recalcbuttonClick();
+    void optionboxClick();
+    void helpBtnClick();
+    void plinvarkClick();
+    void exitBtnClick();
+    void GObtnClick();
+    void solveBtnClick();
+    void openBtnClick();
+    void saveBtnClick();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void createControls();
+    void connectHandlers();
+    void takeFocusFromControls();
+    void setTitle(const QString &gameName = {});
+
+    QStringList commandLine;
+    std::unique_ptr<Canvas> boardCanvas;
+};

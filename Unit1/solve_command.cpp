@@ -1,0 +1,4 @@
+// The solve command.
+#include "TForm1.h"
+
+void TForm1::solveBtnClick() {}

@@ -1,0 +1,76 @@
+// The board of 81 fields, the numbering of fields, rows, columns, groups and areas,
+// option sets and the board-wide operations on them.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+// A set of digits: bit d (1..9) set means digit d is still possible.
+using TOptions = std::uint16_t;
+
+// Every digit possible.
+constexpr TOptions allOptions = 0x3FE;
+
+// Who set a field's digit.
+enum : std::uint8_t {
+    orFree = 0,     // no digit, or a digit of the backtracking solver
+    orOriginal = 1, // a digit of the original puzzle
+    orUser = 2,     // a digit entered in play, or read unflagged from a game file
+};
+
+// One field of the board.
+struct TField {
+    std::uint8_t origin = orFree;
+    std::uint8_t digit = 0;
+    TOptions options = 0;
+};
+
+// The 81 fields, column by column (column 1 rows 1..9, then column 2, ...): the order of
+// the game file. Reach them through fieldAt or fieldOf, which take 1-based numbers.
+extern std::array<TField, 81> board;
+
+// First field of each group, and what each position adds to it.
+struct TGroupEntry {
+    std::uint8_t firstField;
+    std::uint8_t positionOffset;
+};
+extern const std::array<TGroupEntry, 9> groupTable;
+
+// The single-digit set {d}; empty for digits outside 1..9.
+constexpr TOptions digitSet(unsigned d) { return d >= 1 && d <= 9 ? TOptions(1u << d) : 0; }
+
+// The field at column c, row r (1..9). Out-of-range numbers reach a scratch field that
+// belongs to no area, so no caller can touch memory outside the board.
+TField &fieldAt(unsigned column, unsigned row);
+// The field with number 1..81 (row by row); out of range as for fieldAt.
+TField &fieldOf(unsigned field);
+
+// Field number of column and row; 0 if either is 0 (or out of range).
+std::uint8_t fieldNr(unsigned column, unsigned row);
+// Column and row of field 1..81; (0, 0) for any other number.
+void fieldPos(unsigned field, std::uint8_t &column, std::uint8_t &row);
+// Column of position k of group g.
+std::uint8_t groupColumn(unsigned g, unsigned k);
+// Row of position k of group g.
+std::uint8_t groupRow(unsigned g, unsigned k);
+// Group of field 1..81; 0 for any other number.
+std::uint8_t groupOfField(unsigned field);
+// Field at position k of row r.
+std::uint8_t rowField(unsigned r, unsigned k);
+// Field at position k of column c.
+std::uint8_t columnField(unsigned c, unsigned k);
+// Field at position k of group g.
+std::uint8_t groupField(unsigned g, unsigned k);
+
+// Number of digits 1..9 in a set; other bits do not count.
+std::uint8_t optionCount(TOptions options);
+// Takes the digits of mask out of every field of the field's row, column and group,
+// the field itself included.
+void removeFromPeers(unsigned field, TOptions mask);
+// Recomputes every field's options from the digits on the board.
+void recalcOptions();
+// True when all 81 fields hold a digit (conflicts are not looked for).
+bool boardFull();
+// True when in every row the options of the nine fields are pairwise disjoint.
+// Only rows and only options are tested.
+bool boardSolved();
