@@ -1,1 +1,30 @@
 #include "window_support.h"
+
+#include "PaintSurface.h"
+
+#include <QTest>
+
+std::unique_ptr<TForm1> openWindow(const QStringList &arguments)
+{
+    auto form = std::make_unique<TForm1>(arguments);
+    form->show();
+    if (!QTest::qWaitForWindowExposed(form.get()))
+        qWarning("window not exposed");
+    return form;
+}
+
+QImage boardPicture(TForm1 &form)
+{
+    return form.PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QRgb rgbAt(const QImage &picture, int x, int y) { return picture.pixel(x, y) & 0xFFFFFF; }
+
+int countColour(const QImage &picture, const QRect &area, QRgb colour)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += rgbAt(picture, x, y) == (colour & 0xFFFFFF);
+    return count;
+}
