@@ -12,10 +12,24 @@ PaintSurface::PaintSurface(int width, int height, QWidget *parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+bool PaintSurface::matchScreen()
+{
+    const qreal ratio = devicePixelRatioF();
+    if (picture.devicePixelRatio() == ratio)
+        return false;
+    picture = QImage((QSizeF(width(), height()) * ratio).toSize(), QImage::Format_RGB32);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::white);
+    return true;
+}
+
 void PaintSurface::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    painter.drawImage(event->rect(), picture, event->rect());
+    const qreal ratio = picture.devicePixelRatio();
+    const QRect area = event->rect();
+    painter.drawImage(area, picture,
+                      QRectF(area.topLeft() * ratio, area.size() * ratio).toAlignedRect());
 }
 
 void PaintSurface::mousePressEvent(QMouseEvent *event)

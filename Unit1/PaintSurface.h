@@ -13,6 +13,10 @@ public:
     // What the surface shows.
     QImage &image() { return picture; }
 
+    // Gives the image the screen's pixel density, keeping its size in board pixels.
+    // True when the image was made anew (and so needs drawing).
+    bool matchScreen();
+
 signals:
     void mouseDown(Qt::MouseButton button, QPoint point);
     void mouseMove(Qt::MouseButtons buttons, QPoint point);

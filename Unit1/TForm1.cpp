@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 
 namespace {
 
@@ -233,9 +234,19 @@ void TForm1::exitBtnClick()
     QCoreApplication::processEvents();
 }
 
+// Showing the window is when the platform asks for the board to be painted; the board
+// is painted anew as well when the window moves to a screen of another pixel density.
 void TForm1::showEvent(QShowEvent *event)
 {
+    PaintBox1->matchScreen();
     PaintBox1Paint();
+    if (QWindow *window = windowHandle(); window && !screenWatched) {
+        screenWatched = true;
+        connect(window, &QWindow::screenChanged, this, [this] {
+            if (PaintBox1->matchScreen())
+                PaintBox1Paint();
+        });
+    }
     QWidget::showEvent(event);
 }
 

@@ -108,5 +108,6 @@ private:
     void setTitle(const QString &gameName = {});
 
     QStringList commandLine;
+    bool screenWatched = false;
     std::unique_ptr<Canvas> boardCanvas;
 };
