@@ -7,7 +7,6 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("sudoku-glomper"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Sudoku-Glomper"));
     QApplication::setApplicationVersion(QStringLiteral("1.0"));
     QGuiApplication::setDesktopFileName(QStringLiteral("net.glomper.SudokuGlomper"));
     QIcon icon = QIcon::fromTheme(QStringLiteral("sudoku-glomper"));
