@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# The desktop entry, the metadata and the game file type are valid, and an install puts
+# every file in its place.
+# usage: check_desktop_files.sh SOURCE_DIR BUILD_DIR
+set -euo pipefail
+source_dir=$1 build_dir=$2
+desktop=$source_dir/resources/desktop
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+desktop-file-validate "$desktop/net.glomper.SudokuGlomper.desktop" || fail "desktop entry"
+grep -qx 'Exec=sudoku-glomper %f' "$desktop/net.glomper.SudokuGlomper.desktop" || fail "Exec line"
+grep -qx 'Categories=Game;LogicGame;' "$desktop/net.glomper.SudokuGlomper.desktop" || fail "Categories"
+appstreamcli validate --no-net "$desktop/net.glomper.SudokuGlomper.metainfo.xml" || fail "metainfo"
+
+python3 - "$desktop/sudoku-glomper.xml" <<'PY' || fail "MIME type"
+import fnmatch, sys, xml.etree.ElementTree as tree
+ns = {"m": "http://www.freedesktop.org/standards/shared-mime-info"}
+types = tree.parse(sys.argv[1]).getroot().findall("m:mime-type", ns)
+assert [t.get("type") for t in types] == ["application/x-sudoku-glomper-game"], types
+globs = [g.get("pattern") for g in types[0].findall("m:glob", ns)]
+assert any(fnmatch.fnmatch("my game.sdk", g) for g in globs), globs
+assert not any(fnmatch.fnmatch("game.sdk.txt", g) for g in globs), globs
+PY
+
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+DESTDIR=$root cmake --install "$build_dir" --prefix /usr >/dev/null
+for file in bin/sudoku-glomper \
+    share/applications/net.glomper.SudokuGlomper.desktop \
+    share/metainfo/net.glomper.SudokuGlomper.metainfo.xml \
+    share/mime/packages/sudoku-glomper.xml \
+    share/man/man6/sudoku-glomper.6 \
+    share/icons/hicolor/scalable/apps/sudoku-glomper.svg \
+    share/icons/hicolor/{16x16,22x22,24x24,32x32,48x48,64x64,128x128,256x256}/apps/sudoku-glomper.png; do
+    [ -f "$root/usr/$file" ] || fail "not installed: $file"
+done
+[ -x "$root/usr/bin/sudoku-glomper" ] || fail "program not executable"
+
+# The installed program starts with a game file argument and keeps running.
+game=$root/game.sdk
+head -c 162 /dev/zero >"$game"
+QT_QPA_PLATFORM=offscreen "$root/usr/bin/sudoku-glomper" "$game" &
+program=$!
+sleep 2
+kill -0 "$program" 2>/dev/null || fail "the installed program did not keep running"
+kill "$program" 2>/dev/null || true
+wait "$program" 2>/dev/null || true
+
+echo "$failures failed"
+[ "$failures" -eq 0 ]
