@@ -26,21 +26,21 @@ PY
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 DESTDIR=$root cmake --install "$build_dir" --prefix /usr >/dev/null
-for file in bin/sudoku-glomper \
+for file in games/sudoku-glomper \
     share/applications/net.glomper.SudokuGlomper.desktop \
     share/metainfo/net.glomper.SudokuGlomper.metainfo.xml \
     share/mime/packages/sudoku-glomper.xml \
-    share/man/man6/sudoku-glomper.6 \
+    share/man/man6/sudoku-glomper.6.gz share/doc/sudoku-glomper/copyright \
     share/icons/hicolor/scalable/apps/sudoku-glomper.svg \
     share/icons/hicolor/{16x16,22x22,24x24,32x32,48x48,64x64,128x128,256x256}/apps/sudoku-glomper.png; do
     [ -f "$root/usr/$file" ] || fail "not installed: $file"
 done
-[ -x "$root/usr/bin/sudoku-glomper" ] || fail "program not executable"
+[ -x "$root/usr/games/sudoku-glomper" ] || fail "program not executable"
 
 # The installed program starts with a game file argument and keeps running.
 game=$root/game.sdk
 head -c 162 /dev/zero >"$game"
-QT_QPA_PLATFORM=offscreen "$root/usr/bin/sudoku-glomper" "$game" &
+QT_QPA_PLATFORM=offscreen "$root/usr/games/sudoku-glomper" "$game" &
 program=$!
 sleep 2
 kill -0 "$program" 2>/dev/null || fail "the installed program did not keep running"
