@@ -93,4 +93,7 @@ void TForm1::helpBtnClick()
         openWebPage(webPages::helpPath);
 }
 
-void TForm1::plinvarkClick() { openWebPage(webPages::logoPath); }
+void TForm1::plinvarkClick()
+{
+    openWebPage(webPages::logoPath);
+}

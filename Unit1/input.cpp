@@ -14,7 +14,10 @@ namespace {
 
 constexpr int boardSize = 9 * fieldPitch;
 
-bool editing() { return gameMode == gmNew || gameMode == gmPlay; }
+bool editing()
+{
+    return gameMode == gmNew || gameMode == gmPlay;
+}
 
 // An option that a click may act on: only free fields, only options still present.
 bool canBeHot(std::uint8_t field, std::uint8_t digit)

@@ -43,8 +43,7 @@ QUrl webBase()
     QString base = qEnvironmentVariable("GLOMPER_WEB_BASE");
     if (base.isEmpty())
         base = QString::fromUtf8(GLOMPER_WEB_BASE);
-    QUrl url = base.isEmpty() ? QUrl::fromLocalFile(localHelpFolder())
-                              : QUrl::fromUserInput(base);
+    QUrl url = base.isEmpty() ? QUrl::fromLocalFile(localHelpFolder()) : QUrl::fromUserInput(base);
     url.setPath(withoutTrailingSlash(url.path()));
     return url;
 }
