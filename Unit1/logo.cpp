@@ -2,6 +2,7 @@
 
 #include "fonts.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
 namespace {
@@ -37,10 +38,17 @@ QPixmap drawLogo()
     image.fill(Qt::transparent);
     QPainter painter(&image);
     drawLittleBoard(painter);
-    painter.setFont(arialFont(17, true));
+    // The name in the largest bold type that fits beside the board, whatever face stands in
+    // for Arial.
+    const QString name = QStringLiteral("glomper");
+    const QRect room(21, 0, logoWidth - 21, logoHeight);
+    int height = logoHeight;
+    while (height > 8 &&
+           QFontMetrics(arialFont(height, true)).horizontalAdvance(name) > room.width())
+        --height;
+    painter.setFont(arialFont(height, true));
     painter.setPen(QColor(128, 0, 128));
-    painter.drawText(QRect(22, 0, logoWidth - 22, logoHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("glomper"));
+    painter.drawText(room, Qt::AlignHCenter | Qt::AlignVCenter, name);
     painter.end();
     return QPixmap::fromImage(image);
 }
