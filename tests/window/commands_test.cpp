@@ -6,6 +6,7 @@
 #include "ClickableImage.h"
 #include "SpeedButton.h"
 #include "board.h"
+#include "web_pages.h"
 #include "window_state.h"
 
 #include <QCheckBox>
@@ -357,6 +358,8 @@ private slots:
 
     void ownHelpPagesByDefault()
     {
+        if (!webBase().isLocalFile())
+            QSKIP("this build opens the pages on a web host");
         QTest::mouseClick(form->helpBtn, Qt::LeftButton);
         QTest::mouseClick(form->plinvark, Qt::LeftButton);
         QCOMPARE(opened.size(), 2);
@@ -387,6 +390,12 @@ private slots:
         // Only the left button opens the logo's page.
         QTest::mouseClick(form->plinvark, Qt::RightButton);
         QCOMPARE(opened.size(), 2);
+
+        // A base with a path of its own keeps it.
+        qputenv("GLOMPER_WEB_BASE", "http://localhost:8080/site");
+        const QUrl help = webPage(QStringLiteral("/math/sudoku-solver.html"));
+        qunsetenv("GLOMPER_WEB_BASE");
+        QCOMPARE(help, QUrl("http://localhost:8080/site/math/sudoku-solver.html"));
     }
 
     void logoIsOurOwnPicture()
