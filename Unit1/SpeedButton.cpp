@@ -14,6 +14,21 @@ SpeedButton::SpeedButton(int tag, QWidget *parent) : SpeedButton(parent)
     setCheckable(true);
 }
 
+void SpeedButton::pressInGroup(Qt::MouseButton button)
+{
+    if (!isCheckable() || button != Qt::LeftButton)
+        return;
+    if (isChecked()) {
+        setChecked(false);
+        return;
+    }
+    if (QWidget *owner = parentWidget())
+        for (SpeedButton *other : owner->findChildren<SpeedButton *>(Qt::FindDirectChildrenOnly))
+            if (other != this && other->isCheckable())
+                other->setChecked(false);
+    setChecked(true);
+}
+
 void SpeedButton::mousePressEvent(QMouseEvent *event)
 {
     if (isEnabled())

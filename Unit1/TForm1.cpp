@@ -6,6 +6,7 @@
 #include "SpeedButton.h"
 #include "board.h"
 #include "fonts.h"
+#include "logo.h"
 #include "texts.h"
 #include "window_state.h"
 
@@ -131,6 +132,7 @@ void TForm1::createControls()
     plinvark = new ClickableImage(this);
     plinvark->setObjectName(QStringLiteral("plinvark"));
     plinvark->setGeometry(664, 16, 79, 19);
+    plinvark->setPixmap(drawLogo());
     exitBtn = flatButton(this, "exitBtn", {632, 544, 97, 30}, "stop", purple);
     Label1 = label(this, "Label1", {632, 520, 50, 17}, "analyse", 15, black);
     Label2 = label(this, "Label2", {664, 56, 60, 15}, "version 1.0", 12, black);

@@ -107,6 +107,16 @@ private:
     void takeFocusFromControls();
     void setTitle(const QString &gameName = {});
 
+    // Editing on the board by mouse and keys.
+    static std::uint8_t fieldAtPoint(int x, int y);
+    std::uint8_t hotOption(std::uint8_t field, int x, int y) const;
+    void trackHover(int x, int y);
+    void placeDigit(std::uint8_t field, std::uint8_t digit);
+    void removeOption(std::uint8_t field, std::uint8_t digit);
+    void addOption(std::uint8_t field, std::uint8_t digit);
+    void advanceCursor();
+    void deleteDigit();
+
     QStringList commandLine;
     bool screenWatched = false;
     std::unique_ptr<Canvas> boardCanvas;

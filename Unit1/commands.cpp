@@ -1,11 +1,99 @@
 // The mode buttons and the commands on the whole board.
+#include "SpeedButton.h"
 #include "TForm1.h"
+#include "board.h"
+#include "texts.h"
+#include "web_pages.h"
+#include "window_state.h"
 
-void TForm1::SpeedButton1MouseDown(SpeedButton *, Qt::MouseButton) {}
-void TForm1::clearBtnClick() {}
-void TForm1::orgBtnClick() {}
-void TForm1::userBtnClick() {}
-void TForm1::recalcbuttonClick() {}
-void TForm1::optionboxClick() {}
-void TForm1::helpBtnClick() {}
-void TForm1::plinvarkClick() {}
+void TForm1::SpeedButton1MouseDown(SpeedButton *sender, Qt::MouseButton button)
+{
+    if (analyseBusy())
+        return;
+    sender->pressInGroup(button);
+    setMessage("");
+    // Leaving the analysis, or pressing "analyse" again, ends a running analysis.
+    if (gameMode == gmAnalyse)
+        stopRequest = true;
+    gameMode = std::uint8_t(sender->tag());
+    switch (gameMode) {
+    case gmNew:
+        moveCursor(1);
+        setMessage(texts::enterNewGame);
+        break;
+    case gmPlay:
+        setMessage(texts::yourMove);
+        break;
+    case gmAnalyse:
+        moveCursor(0);
+        setMessage(texts::pressGoToAnalyse);
+        break;
+    }
+}
+
+void TForm1::clearBtnClick()
+{
+    if (analyseBusy())
+        return;
+    clearBoard();
+    drawAllFields();
+    if (gameMode == gmNew || gameMode == gmPlay)
+        moveCursor(1);
+    solveState = ssStart;
+    setMessage("");
+    setTitle();
+}
+
+void TForm1::orgBtnClick()
+{
+    if (analyseBusy())
+        return;
+    for (TField &field : board)
+        if (field.origin != orOriginal) {
+            field.origin = orFree;
+            field.digit = 0;
+        }
+    recalcOptions();
+    drawAllFields();
+    solveState = ssStart;
+    setMessage("");
+}
+
+void TForm1::userBtnClick()
+{
+    if (analyseBusy())
+        return;
+    // Only the solver's digits go; the options stay as the solver found them, untouched.
+    for (TField &field : board)
+        if (field.origin == orFree)
+            field.digit = 0;
+    drawAllFields();
+    solveState = ssStart;
+    setMessage("");
+}
+
+void TForm1::recalcbuttonClick()
+{
+    if (analyseBusy())
+        return;
+    recalcOptions();
+    drawAllFields();
+}
+
+void TForm1::optionboxClick()
+{
+    takeFocusFromControls();
+    drawAllFields();
+}
+
+void TForm1::helpBtnClick()
+{
+    takeFocusFromControls();
+    if (!analyseBusy())
+        openWebPage(webPages::helpPath);
+}
+
+void TForm1::plinvarkClick()
+{
+    openWebPage(webPages::logoPath);
+}

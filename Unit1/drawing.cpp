@@ -4,23 +4,17 @@
 #include "PaintSurface.h"
 #include "TForm1.h"
 #include "board.h"
+#include "board_geometry.h"
 #include "fonts.h"
 #include "window_state.h"
 
 #include <QCheckBox>
 
-#include <array>
-
 namespace {
 
-constexpr int fieldPitch = 65;
 constexpr int digitHeight = 48;
 constexpr int optionHeight = 18;
 constexpr int numberHeight = 16;
-
-// Where option d's small digit stands, from the inner rectangle's top-left corner.
-constexpr std::array<int, 10> optionOffsetX{0, 8, 24, 40, 8, 24, 40, 8, 24, 40};
-constexpr std::array<int, 10> optionOffsetY{0, 5, 5, 5, 22, 22, 22, 40, 40, 40};
 
 QColor qColor(TColor colour) { return QColor::fromRgb(QRgb(colour)); }
 

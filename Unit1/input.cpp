@@ -1,8 +1,202 @@
-// Mouse and keys on the board.
+// Mouse and keys on the board: the hot option under the mouse, the keyboard cursor, and
+// placing and deleting digits and removing and adding back options.
 #include "TForm1.h"
+#include "board.h"
+#include "board_geometry.h"
+#include "texts.h"
+#include "window_state.h"
 
-void TForm1::PaintBox1MouseDown(Qt::MouseButton, QPoint) {}
-void TForm1::PaintBox1MouseMove(Qt::MouseButtons, QPoint) {}
+#include <QCheckBox>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int boardSize = 9 * fieldPitch;
+
+bool editing()
+{
+    return gameMode == gmNew || gameMode == gmPlay;
+}
+
+// An option that a click may act on: only free fields, only options still present.
+bool canBeHot(std::uint8_t field, std::uint8_t digit)
+{
+    const TField &f = fieldOf(field);
+    return f.origin == orFree && (f.options & digitSet(digit)) != 0;
+}
+
+// The cursor after a key of the cursor table; other keys leave it where it is.
+std::uint8_t cursorAfterKey(int key, std::uint8_t n)
+{
+    switch (key) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Left:
+        return n <= 1 ? 81 : n - 1;
+    case Qt::Key_Space:
+    case Qt::Key_Right:
+        return n + 1 > 81 ? 1 : n + 1;
+    case Qt::Key_Up:
+        return n >= 10 ? n - 9 : n + 72;
+    case Qt::Key_Down:
+        return n + 9 > 81 ? n + 9 - 81 : n + 9;
+    default:
+        return n;
+    }
+}
+
+} // namespace
+
+// Each field answers in the 56 × 56 pixels clear of the grid lines around it. Points off
+// the board, on either side, give no field.
+std::uint8_t TForm1::fieldAtPoint(int x, int y)
+{
+    x = std::max(x, 0);
+    y = std::max(y, 0);
+    if (x >= boardSize || y >= boardSize)
+        return 0;
+    const int a = x % fieldPitch, b = y % fieldPitch;
+    if (a <= 4 || a >= 61 || b <= 4 || b >= 61)
+        return 0;
+    return fieldNr(unsigned(x / fieldPitch + 1), unsigned(y / fieldPitch + 1));
+}
+
+// The option whose 9 × 15 zone holds the point, if it may be hot; else 0.
+std::uint8_t TForm1::hotOption(std::uint8_t field, int x, int y) const
+{
+    if (field == 0)
+        return 0;
+    const QRect inner = fieldRect(field);
+    for (std::uint8_t d = 1; d <= 9; ++d) {
+        const int left = inner.left() + optionOffsetX[d], top = inner.top() + optionOffsetY[d];
+        if (left < x && x < left + 10 && top < y && y < top + 16)
+            return canBeHot(field, d) ? d : 0;
+    }
+    return 0;
+}
+
+void TForm1::trackHover(int x, int y)
+{
+    const std::uint8_t field = fieldAtPoint(x, y);
+    if (!optionbox->isChecked()) {
+        hoverField = field;
+        hoverOption = 0;
+        return;
+    }
+    const std::uint8_t option = hotOption(field, x, y);
+    if ((field != hoverField || option != hoverOption) && hoverOption != 0)
+        markOption(hoverField, hoverOption, clWhite);
+    if (option != 0)
+        markOption(field, option, clRed);
+    hoverOption = option;
+    hoverField = field;
+}
+
+void TForm1::PaintBox1MouseMove(Qt::MouseButtons, QPoint point)
+{
+    if (editing())
+        trackHover(point.x(), point.y());
+}
+
+void TForm1::PaintBox1MouseDown(Qt::MouseButton button, QPoint)
+{
+    if (hoverField == 0)
+        return;
+    // The last movement found the option; a digit typed since may have taken it away.
+    const std::uint8_t option = canBeHot(hoverField, hoverOption) ? hoverOption : 0;
+    if (option == 0 && editing()) {
+        moveCursor(hoverField);
+        frameField(hoverField, clOrange); // again, in case the cursor was already there
+        return;
+    }
+    if (gameMode == gmPlay && button == Qt::RightButton) {
+        if (optionCount(fieldOf(hoverField).options) > 1)
+            removeOption(hoverField, option);
+        moveCursor(hoverField);
+    } else if (editing()) {
+        placeDigit(hoverField, option);
+        moveCursor(hoverField);
+        advanceCursor();
+    }
+}
+
 void TForm1::PaintBox1MouseUp(Qt::MouseButton, QPoint) {}
-void TForm1::FormKeyDown(int) {}
-void TForm1::FormKeyPress(QChar) {}
+
+void TForm1::placeDigit(std::uint8_t field, std::uint8_t digit)
+{
+    TField &f = fieldOf(field);
+    f.digit = digit;
+    if (gameMode == gmNew)
+        f.origin = orOriginal;
+    else if (gameMode == gmPlay)
+        f.origin = orUser;
+    removeFromPeers(field, digitSet(digit));
+    f.options = digitSet(digit);
+    drawAllFields();
+    if (gameMode == gmPlay)
+        setMessage(boardFull() ? texts::gameSolved : texts::nextMove);
+}
+
+void TForm1::removeOption(std::uint8_t field, std::uint8_t digit)
+{
+    TField &f = fieldOf(field);
+    if (optionCount(f.options) < 2)
+        return;
+    f.options &= TOptions(digitSet(digit) ^ allOptions);
+    drawField(field);
+}
+
+void TForm1::addOption(std::uint8_t field, std::uint8_t digit)
+{
+    fieldOf(field).options |= digitSet(digit);
+    drawField(field);
+}
+
+void TForm1::advanceCursor()
+{
+    if (cursorField != 0)
+        moveCursor(cursorField + 1 > 81 ? 1 : cursorField + 1);
+}
+
+void TForm1::deleteDigit()
+{
+    TField &f = fieldOf(cursorField);
+    const bool mayEmpty = gameMode == gmNew || (gameMode == gmPlay && f.origin == orUser);
+    if (mayEmpty && cursorField != 0 && f.digit != 0) {
+        f.digit = 0;
+        f.origin = orFree;
+        recalcOptions();
+        drawAllFields();
+    }
+    if (gameMode == gmPlay)
+        setMessage(texts::nextMove);
+}
+
+void TForm1::FormKeyDown(int key)
+{
+    if (gameMode == gmAnalyse && key == Qt::Key_Space)
+        waiting = false; // goes on with a waiting analysis
+    if (!editing())
+        return;
+    if (key == Qt::Key_Delete)
+        deleteDigit();
+    moveCursor(cursorAfterKey(key, cursorField));
+}
+
+void TForm1::FormKeyPress(QChar key)
+{
+    if (cursorField == 0 || key < QLatin1Char('1') || key > QLatin1Char('9'))
+        return;
+    const auto d = std::uint8_t(key.unicode() - '0');
+    const TField &f = fieldOf(cursorField);
+    if (f.origin != orFree)
+        return;
+    if (f.options & digitSet(d)) {
+        if (editing()) {
+            placeDigit(cursorField, d);
+            advanceCursor();
+        }
+    } else if (gameMode == gmPlay && optionbox->isChecked()) {
+        addOption(cursorField, d);
+    }
+}
