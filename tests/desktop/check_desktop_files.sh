@@ -37,6 +37,9 @@ for file in games/sudoku-glomper \
     [ -f "$root/usr/$file" ] || fail "not installed: $file"
 done
 [ -x "$root/usr/games/sudoku-glomper" ] || fail "program not executable"
+# The program looks for its help pages in ../share/sudoku-glomper/help from its own folder.
+[ -f "$root/usr/games/../share/sudoku-glomper/help/math/sudoku-solver.html" ] ||
+    fail "help pages not where the program looks for them"
 
 # The installed program starts with a game file argument and keeps running.
 game=$root/game.sdk
