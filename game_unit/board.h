@@ -23,6 +23,8 @@ struct TField {
     std::uint8_t origin = orFree;
     std::uint8_t digit = 0;
     TOptions options = 0;
+
+    friend bool operator==(const TField &, const TField &) = default;
 };
 
 // The 81 fields, column by column (column 1 rows 1..9, then column 2, ...): the order of
