@@ -2,6 +2,7 @@
 
 #include "analysis_texts.h"
 #include "area.h"
+#include "elimination_memory.h"
 
 #include <string>
 
@@ -9,12 +10,79 @@ std::array<TOptions, 81> trialGrid{};
 
 namespace {
 
-// The element of trialGrid for field 1..81.
-TOptions &trialOf(unsigned field)
+// The index in trialGrid of column x, row y, and of field 1..81.
+unsigned cellAt(unsigned x, unsigned y) { return (x - 1) * 9 + (y - 1); }
+
+unsigned cellOf(unsigned field)
 {
     std::uint8_t x, y;
     fieldPos(field, x, y);
-    return trialAt(x, y);
+    return cellAt(x, y);
+}
+
+// Where the areas lie in trialGrid: the element of position k of area u, and the three
+// areas (row, column, group) of each element.
+using TAreaCells = std::array<std::array<std::uint8_t, 10>, 28>;
+using TCellAreas = std::array<std::array<std::uint8_t, 3>, 81>;
+
+const TAreaCells areaCells = [] {
+    TAreaCells cells{};
+    for (unsigned u = 1; u <= 27; ++u)
+        for (unsigned k = 1; k <= 9; ++k) {
+            cells[u][k] = std::uint8_t(cellOf(areaField(u, k)));
+        }
+    return cells;
+}();
+
+const TCellAreas cellAreas = [] {
+    TCellAreas areas{};
+    for (unsigned x = 1; x <= 9; ++x)
+        for (unsigned y = 1; y <= 9; ++y)
+            areas[cellAt(x, y)] = {std::uint8_t(y), std::uint8_t(9 + x),
+                                            std::uint8_t(18 + groupOfField(fieldNr(x, y)))};
+    return areas;
+}();
+
+// The combinations of 1 to 4 positions in the order of firstChoice and nextChoice, and
+// the number of digits of every set: the trial search walks them millions of times.
+constexpr std::array<unsigned, 5> combinationCount{0, 9, 36, 84, 126};
+using TCombinations = std::array<std::array<std::uint16_t, 126>, 5>;
+
+const TCombinations combinations = [] {
+    TCombinations table{};
+    for (unsigned n = 1; n <= 4; ++n) {
+        unsigned i = 0;
+        firstChoice(n);
+        do
+            table[n][i++] = chosen;
+        while (nextChoice(n));
+    }
+    return table;
+}();
+
+const std::array<std::uint8_t, 512> countTable = [] {
+    std::array<std::uint8_t, 512> table{};
+    for (unsigned bits = 0; bits < 512; ++bits)
+        table[bits] = optionCount(TOptions(bits << 1));
+    return table;
+}();
+
+// optionCount, by table.
+unsigned digitCount(TOptions options) { return countTable[(options >> 1) & 0x1FF]; }
+
+// An area is settled when its options gave no elimination at the trial's set size and have
+// not changed since: the passes skip it, for the same options would give nothing again.
+// boardSettled holds the same for the board's own options at the search's current size.
+std::array<bool, 28> areaSettled{};
+std::array<bool, 28> boardSettled{};
+
+void setCell(unsigned cell, TOptions options)
+{
+    if (trialGrid[cell] == options)
+        return;
+    trialGrid[cell] = options;
+    for (std::uint8_t u : cellAreas[cell])
+        areaSettled[u] = false;
 }
 
 // One pass of eliminateSubsets(n) over the areas first..first + 8.
@@ -22,16 +90,20 @@ bool trialPass(std::uint8_t &zeroField, unsigned n, unsigned first)
 {
     bool any = false;
     for (unsigned u = first; u < first + 9 && zeroField == 0; ++u) {
+        if (areaSettled[u])
+            continue;
         for (unsigned k = 1; k <= 9; ++k)
-            areaBuf[k] = trialOf(areaField(u, k));
-        const bool changed = eliminateSubsets(n);
-        if (changed)
-            for (unsigned k = 1; k <= 9; ++k) {
-                if (areaBuf[k] == 0)
-                    zeroField = areaField(u, k);
-                trialOf(areaField(u, k)) = areaBuf[k];
-            }
-        any = any || changed;
+            areaBuf[k] = trialGrid[areaCells[u][k]];
+        if (!rememberedEliminateSubsets(n)) {
+            areaSettled[u] = true;
+            continue;
+        }
+        any = true;
+        for (unsigned k = 1; k <= 9; ++k) {
+            if (areaBuf[k] == 0)
+                zeroField = areaField(u, k);
+            setCell(areaCells[u][k], areaBuf[k]);
+        }
     }
     return zeroField != 0 || any;
 }
@@ -42,13 +114,23 @@ bool trialSweep(std::uint8_t &zeroField, unsigned n)
     return trialRows(zeroField, n) || trialColumns(zeroField, n) || trialGroups(zeroField, n);
 }
 
+// Which areas of the board itself give nothing at set size n.
+void settleBoardAreas(unsigned n)
+{
+    for (unsigned u = 1; u <= 27; ++u) {
+        loadArea(u);
+        boardSettled[u] = !rememberedEliminateSubsets(n);
+    }
+}
+
 // Puts d into (x, y) on a fresh copy of the board and propagates until nothing changes or
 // a field is left without options.
 void runTrial(std::uint8_t &zeroField, unsigned n, unsigned x, unsigned y, std::uint8_t d)
 {
     loadTrialGrid();
+    areaSettled = boardSettled;
     placeTrialDigit(x, y, digitSet(d));
-    trialAt(x, y) = digitSet(d);
+    setCell(cellAt(x, y), digitSet(d));
     while (trialSweep(zeroField, n) && zeroField == 0) {
     }
 }
@@ -85,6 +167,7 @@ void loadTrialGrid()
     for (unsigned x = 1; x <= 9; ++x)
         for (unsigned y = 1; y <= 9; ++y)
             trialAt(x, y) = fieldAt(x, y).options;
+    areaSettled.fill(false);
 }
 
 void placeTrialDigit(unsigned x, unsigned y, TOptions s)
@@ -92,35 +175,45 @@ void placeTrialDigit(unsigned x, unsigned y, TOptions s)
     const TOptions keep = TOptions(~s);
     const unsigned g = groupOfField(fieldNr(x, y));
     for (unsigned k = 1; k <= 9; ++k) {
-        trialAt(x, k) &= keep;
-        trialAt(k, y) &= keep;
-        trialOf(groupField(g, k)) &= keep;
+        setCell(cellAt(x, k), trialAt(x, k) & keep);
+        setCell(cellAt(k, y), trialAt(k, y) & keep);
+        const unsigned cell = cellOf(groupField(g, k));
+        setCell(cell, trialGrid[cell] & keep);
     }
 }
 
 // Every combination sees areaBuf as the ones before left it; the naked and the hidden test
-// of one combination both use the unions taken before either removed anything.
+// of one combination both use the unions taken before either removed anything. A
+// combination whose two unions share no digit can remove nothing under either test.
 bool eliminateSubsets(unsigned n)
 {
-    firstChoice(n);
     TOptions removed = 0;
-    do {
+    const std::uint16_t *combination = combinations[n].data();
+    const std::uint16_t *end = combination + combinationCount[n];
+    for (; combination != end; ++combination) {
+        const std::uint16_t c = *combination;
         TOptions inner = 0, outer = 0;
-        for (unsigned p = 1; p <= 9; ++p)
-            (chosen & (1u << p) ? inner : outer) |= areaBuf[p];
-        if (optionCount(inner) == n)
+        for (unsigned p = 1; p <= 9; ++p) {
+            const TOptions member = TOptions(0u - ((c >> p) & 1u));
+            inner |= areaBuf[p] & member;
+            outer |= areaBuf[p] & TOptions(~member);
+        }
+        if (!(inner & outer))
+            continue;
+        if (digitCount(inner) == n)
             for (unsigned p = 1; p <= 9; ++p)
-                if (!(chosen & (1u << p))) {
+                if (!(c & (1u << p))) {
                     removed |= areaBuf[p] & inner;
                     areaBuf[p] &= TOptions(~inner);
                 }
-        if (optionCount(outer) == 9 - n)
+        if (digitCount(outer) == 9 - n)
             for (unsigned p = 1; p <= 9; ++p)
-                if (chosen & (1u << p)) {
+                if (c & (1u << p)) {
                     removed |= areaBuf[p] & outer;
                     areaBuf[p] &= TOptions(~outer);
                 }
-    } while (nextChoice(n));
+    }
+    chosen = combinations[n][combinationCount[n] - 1];
     return removed != 0;
 }
 
@@ -133,7 +226,8 @@ bool trialGroups(std::uint8_t &zeroField, unsigned n) { return trialPass(zeroFie
 bool searchZeroOptionField(TTrialFind &find)
 {
     std::uint8_t zeroField = 0;
-    for (std::uint8_t n = 1; n <= 4; ++n)
+    for (std::uint8_t n = 1; n <= 4; ++n) {
+        settleBoardAreas(n);
         for (std::uint8_t k = 1; k <= 81; ++k) {
             std::uint8_t x, y;
             fieldPos(k, x, y);
@@ -150,6 +244,7 @@ bool searchZeroOptionField(TTrialFind &find)
                 }
             }
         }
+    }
     return false;
 }
 
