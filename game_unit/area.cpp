@@ -40,6 +40,37 @@ bool nextChoice(unsigned n)
     return false;
 }
 
+namespace {
+
+using TChoiceTable = std::array<std::array<std::uint16_t, 126>, 5>;
+constexpr std::array<unsigned, 5> choiceCount{0, 9, 36, 84, 126};
+
+// Built on first use, so that tables of other files may be built from it.
+const TChoiceTable &choices()
+{
+    static const TChoiceTable table = [] {
+        TChoiceTable walked{};
+        const std::uint16_t kept = chosen;
+        for (unsigned n = 1; n <= 4; ++n) {
+            unsigned i = 0;
+            firstChoice(n);
+            do
+                walked[n][i++] = chosen;
+            while (nextChoice(n));
+        }
+        chosen = kept;
+        return walked;
+    }();
+    return table;
+}
+
+} // namespace
+
+std::span<const std::uint16_t> choiceTable(unsigned n)
+{
+    return {choices()[n].data(), choiceCount[n]};
+}
+
 std::uint8_t areaField(unsigned u, unsigned k)
 {
     if (u <= 9)

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 
 // Nine option sets by position 1..9. Element 0 is unused, so a position indexes directly
@@ -27,6 +28,9 @@ void firstChoice(unsigned n);
 // Steps chosen to the next combination of n positions in lexicographic order; false when
 // chosen was the last one, which it then keeps.
 bool nextChoice(unsigned n);
+// The combinations of n (1..4) positions in the order of firstChoice and nextChoice, as
+// sets like chosen; for the walks that run millions of times.
+std::span<const std::uint16_t> choiceTable(unsigned n);
 
 // The field at position k (1..9) of area u (1..27: rows, columns 10..18, groups 19..27).
 std::uint8_t areaField(unsigned u, unsigned k);

@@ -1,6 +1,7 @@
 #include "elimination_memory.h"
 
 #include "area.h"
+#include "quick_elimination.h"
 #include "trial.h"
 
 #include <array>
@@ -61,7 +62,7 @@ bool rememberedEliminateSubsets(unsigned n)
     }
     entry.keyLow = low;
     entry.keyHigh = high;
-    entry.removed = eliminateSubsets(n);
+    entry.removed = quickEliminateSubsets(n);
     pack(entry.resultLow, entry.resultHigh);
     return entry.removed;
 }

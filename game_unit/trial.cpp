@@ -43,23 +43,7 @@ const TCellAreas cellAreas = [] {
     return areas;
 }();
 
-// The combinations of 1 to 4 positions in the order of firstChoice and nextChoice, and
-// the number of digits of every set: the trial search walks them millions of times.
-constexpr std::array<unsigned, 5> combinationCount{0, 9, 36, 84, 126};
-using TCombinations = std::array<std::array<std::uint16_t, 126>, 5>;
-
-const TCombinations combinations = [] {
-    TCombinations table{};
-    for (unsigned n = 1; n <= 4; ++n) {
-        unsigned i = 0;
-        firstChoice(n);
-        do
-            table[n][i++] = chosen;
-        while (nextChoice(n));
-    }
-    return table;
-}();
-
+// The number of digits of every set, by table: the trial search counts millions of times.
 const std::array<std::uint8_t, 512> countTable = [] {
     std::array<std::uint8_t, 512> table{};
     for (unsigned bits = 0; bits < 512; ++bits)
@@ -188,10 +172,7 @@ void placeTrialDigit(unsigned x, unsigned y, TOptions s)
 bool eliminateSubsets(unsigned n)
 {
     TOptions removed = 0;
-    const std::uint16_t *combination = combinations[n].data();
-    const std::uint16_t *end = combination + combinationCount[n];
-    for (; combination != end; ++combination) {
-        const std::uint16_t c = *combination;
+    for (const std::uint16_t c : choiceTable(n)) {
         TOptions inner = 0, outer = 0;
         for (unsigned p = 1; p <= 9; ++p) {
             const TOptions member = TOptions(0u - ((c >> p) & 1u));
@@ -213,7 +194,7 @@ bool eliminateSubsets(unsigned n)
                     areaBuf[p] &= TOptions(~outer);
                 }
     }
-    chosen = combinations[n][combinationCount[n] - 1];
+    chosen = choiceTable(n).back();
     return removed != 0;
 }
 

@@ -54,7 +54,8 @@ const Combinations &combinations(unsigned n)
 
 int count(TOptions o) { return __builtin_popcount(o & allOptions); }
 
-// One walk of naked and hidden sets of size n over nine option sets.
+} // namespace
+
 bool eliminate(std::array<TOptions, 9> &area, unsigned n)
 {
     bool removed = false;
@@ -81,6 +82,8 @@ bool eliminate(std::array<TOptions, 9> &area, unsigned n)
     }
     return removed;
 }
+
+namespace {
 
 // One pass over the nine areas first..first + 8.
 bool pass(Grid &grid, unsigned first, unsigned n, unsigned &zero)

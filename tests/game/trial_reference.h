@@ -18,4 +18,7 @@ struct TrialResult {
 
 TrialResult searchZeroOptionField();
 
+// One walk of naked and hidden sets of size n over nine option sets (positions 0..8).
+bool eliminate(std::array<TOptions, 9> &area, unsigned n);
+
 } // namespace reference
