@@ -11,7 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -19,7 +19,14 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// The processor time of this thread: the machine may be shared, and other programs'
+// turns are no part of a step's computing.
+double cpuMicroseconds()
+{
+    timespec now;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e6 + double(now.tv_nsec) / 1e3;
+}
 
 std::vector<std::string> readPuzzles(const std::string &name, std::size_t limit)
 {
@@ -61,7 +68,7 @@ struct SteppingView : BoardView {
     std::string message;
     bool solved = false;
     int pauses = 0;
-    Clock::time_point resumed;
+    double resumed = 0;
 
     void drawField(std::uint8_t) override {}
     void drawAllFields() override {}
@@ -74,16 +81,14 @@ struct SteppingView : BoardView {
 
     void waitForGo() override
     {
-        const Clock::time_point paused = Clock::now();
-        stepMicroseconds.push_back(
-            std::chrono::duration<double, std::micro>(paused - resumed).count());
+        stepMicroseconds.push_back(cpuMicroseconds() - resumed);
         if (message.find("zero option field") != std::string::npos)
             trialBoards.push_back(optionsOnBoard());
         solved = solved || message == "game solved";
         // An analysis that keeps reporting the same thing is ended as a person would.
         stopRequest = ++pauses > 4000;
         waiting = false;
-        resumed = Clock::now();
+        resumed = cpuMicroseconds();
     }
 
     void analyse(const std::string &puzzle)
@@ -92,11 +97,9 @@ struct SteppingView : BoardView {
         loadPuzzle(puzzle);
         pauses = 0;
         solved = false;
-        resumed = Clock::now();
+        resumed = cpuMicroseconds();
         runAnalysis(*this);
-        const Clock::time_point ended = Clock::now();
-        stepMicroseconds.push_back(
-            std::chrono::duration<double, std::micro>(ended - resumed).count());
+        stepMicroseconds.push_back(cpuMicroseconds() - resumed);
         if (!solved) // nothing more found: the last search ran on this board
             trialBoards.push_back(optionsOnBoard());
     }

@@ -2,43 +2,35 @@
 
 #include "area.h"
 #include "quick_elimination.h"
-#include "trial.h"
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
-// Nine option sets packed 9 bits each: positions 1..7 in the low word, 8 and 9 and the set
-// size in the high one. The size is never 0, so an unused entry (all 0) never matches.
+// One remembered elimination: the set size and options before, the options after and the
+// result. The size is never 0, so an unused entry never matches.
 struct TEliminationEntry {
-    std::uint64_t keyLow = 0, keyHigh = 0;
-    std::uint64_t resultLow = 0, resultHigh = 0;
+    std::array<TOptions, 9> before{};
+    std::array<TOptions, 9> after{};
+    std::uint8_t size = 0;
     bool removed = false;
 };
 
-constexpr unsigned memoryBits = 15;
+constexpr unsigned memoryBits = 13;
 std::array<TEliminationEntry, 1u << memoryBits> memory;
 
-void pack(std::uint64_t &low, std::uint64_t &high)
+std::size_t slot(const TOptions *options, unsigned n)
 {
-    low = 0;
-    for (unsigned k = 1; k <= 7; ++k)
-        low |= std::uint64_t(areaBuf[k] >> 1) << (9 * (k - 1));
-    high = std::uint64_t(areaBuf[8] >> 1) | std::uint64_t(areaBuf[9] >> 1) << 9;
-}
-
-void unpack(std::uint64_t low, std::uint64_t high)
-{
-    for (unsigned k = 1; k <= 7; ++k)
-        areaBuf[k] = TOptions(((low >> (9 * (k - 1))) & 0x1FF) << 1);
-    areaBuf[8] = TOptions((high & 0x1FF) << 1);
-    areaBuf[9] = TOptions(((high >> 9) & 0x1FF) << 1);
-}
-
-std::size_t slot(std::uint64_t low, std::uint64_t high)
-{
-    const std::uint64_t mixed = (low ^ (high * 0x9E3779B97F4A7C15u)) * 0xC2B2AE3D27D4EB4Fu;
+    std::uint64_t low, high;
+    std::uint16_t last;
+    std::memcpy(&low, options, 8);
+    std::memcpy(&high, options + 4, 8);
+    std::memcpy(&last, options + 8, 2);
+    const std::uint64_t mixed =
+        (low ^ ((high ^ (std::uint64_t(last) << 16 | n)) * 0x9E3779B97F4A7C15u)) *
+        0xC2B2AE3D27D4EB4Fu;
     return std::size_t(mixed >> (64 - memoryBits));
 }
 
@@ -46,23 +38,15 @@ std::size_t slot(std::uint64_t low, std::uint64_t high)
 
 bool rememberedEliminateSubsets(unsigned n)
 {
-    TOptions stray = 0;
-    for (unsigned k = 1; k <= 9; ++k)
-        stray |= areaBuf[k] & TOptions(~allOptions);
-    if (stray) // bits that do not pack; never on a board the program made
-        return eliminateSubsets(n);
-
-    std::uint64_t low, high;
-    pack(low, high);
-    high |= std::uint64_t(n) << 18;
-    TEliminationEntry &entry = memory[slot(low, high)];
-    if (entry.keyLow == low && entry.keyHigh == high) {
-        unpack(entry.resultLow, entry.resultHigh);
+    TOptions *options = areaBuf.data() + 1; // positions 1..9
+    TEliminationEntry &entry = memory[slot(options, n)];
+    if (entry.size == n && std::memcmp(entry.before.data(), options, sizeof entry.before) == 0) {
+        std::memcpy(options, entry.after.data(), sizeof entry.after);
         return entry.removed;
     }
-    entry.keyLow = low;
-    entry.keyHigh = high;
+    std::memcpy(entry.before.data(), options, sizeof entry.before);
+    entry.size = std::uint8_t(n);
     entry.removed = quickEliminateSubsets(n);
-    pack(entry.resultLow, entry.resultHigh);
+    std::memcpy(entry.after.data(), options, sizeof entry.after);
     return entry.removed;
 }

@@ -47,54 +47,85 @@ const std::array<TDigitTables, 5> digitTables = [] {
     return tables;
 }();
 
-// A 4-bit counter for each combination; up to 9 ones are added.
-using TCounter = std::array<TCombinationBits, 4>;
+// The positions of every digit, read off the options of the nine positions at once: the
+// table spreads a position's digits d to bits 9 (d - 1) of 81, shifted by the position.
+using TSpread = std::array<std::uint64_t, 2>;
 
-void addOnes(TCounter &counter, TCombinationBits ones)
+const std::array<TSpread, 512> spreadTable = [] {
+    std::array<TSpread, 512> table{};
+    for (unsigned digits = 0; digits < 512; ++digits)
+        for (unsigned d = 1; d <= 9; ++d)
+            if (digits & (1u << (d - 1)))
+                table[digits][(d - 1) / 7] |= std::uint64_t(1) << (9 * ((d - 1) % 7));
+    return table;
+}();
+
+std::array<unsigned, 10> digitPositions()
 {
-    for (unsigned w = 0; w < 2; ++w) {
-        std::uint64_t carry = ones[w];
-        for (unsigned b = 0; b < 4 && carry; ++b) {
-            const std::uint64_t next = counter[b][w] & carry;
-            counter[b][w] ^= carry;
-            carry = next;
-        }
+    std::uint64_t low = 0, high = 0;
+    for (unsigned p = 1; p <= 9; ++p) {
+        const TSpread &spread = spreadTable[(areaBuf[p] >> 1) & 0x1FF];
+        low |= spread[0] << (p - 1);
+        high |= spread[1] << (p - 1);
+    }
+    std::array<unsigned, 10> positions{};
+    for (unsigned d = 1; d <= 9; ++d)
+        positions[d] = unsigned(((d <= 7 ? low : high) >> (9 * ((d - 1) % 7))) & 0x1FF);
+    return positions;
+}
+
+// The first combination, from index `from` on, that removes something from areaBuf as it
+// stands; -1 when none does. Words: how many 64-bit words the combinations of n fill.
+// Adds up nine bit vectors of ones per combination with full adders; bit b of each sum
+// comes out in sum[b].
+template <unsigned words>
+void addNine(const std::uint64_t (&ones)[9][words], std::uint64_t (&sum)[4][words])
+{
+    const auto full = [](std::uint64_t a, std::uint64_t b, std::uint64_t c, std::uint64_t &s,
+                         std::uint64_t &carry) {
+        const std::uint64_t ab = a ^ b;
+        s = ab ^ c;
+        carry = (a & b) | (c & ab);
+    };
+    for (unsigned w = 0; w < words; ++w) {
+        std::uint64_t s1, s2, s3, c1, c2, c3, c4, s5, c5;
+        full(ones[0][w], ones[1][w], ones[2][w], s1, c1);
+        full(ones[3][w], ones[4][w], ones[5][w], s2, c2);
+        full(ones[6][w], ones[7][w], ones[8][w], s3, c3);
+        full(s1, s2, s3, sum[0][w], c4); // the ones
+        full(c1, c2, c3, s5, c5);        // twos
+        sum[1][w] = s5 ^ c4;
+        const std::uint64_t c6 = s5 & c4; // fours
+        sum[2][w] = c5 ^ c6;
+        sum[3][w] = c5 & c6; // eights
     }
 }
 
-// The combinations whose count is n.
-TCombinationBits countIs(const TCounter &counter, unsigned n)
-{
-    TCombinationBits result{~std::uint64_t(0), ~std::uint64_t(0)};
-    for (unsigned b = 0; b < 4; ++b)
-        for (unsigned w = 0; w < 2; ++w)
-            result[w] &= (n >> b) & 1 ? counter[b][w] : ~counter[b][w];
-    return result;
-}
-
-// The first combination from index `from` on that removes something from areaBuf as it
-// stands; -1 when none does.
+// The first combination, from index `from` on, that removes something from areaBuf as it
+// stands; -1 when none does. Words: how many 64-bit words the combinations of n fill.
+template <unsigned words>
 int firstRemoving(unsigned n, unsigned from)
 {
-    std::array<unsigned, 10> positionsOf{};
-    for (unsigned p = 1; p <= 9; ++p)
-        for (unsigned d = 1; d <= 9; ++d)
-            positionsOf[d] |= ((areaBuf[p] >> d) & 1u) << (p - 1);
+    const std::array<unsigned, 10> positionsOf = digitPositions();
+    std::uint64_t touching[9][words], holding[9][words], straddling[words] = {};
+    for (unsigned d = 1; d <= 9; ++d)
+        for (unsigned w = 0; w < words; ++w) {
+            touching[d - 1][w] = digitTables[n].touching[positionsOf[d]][w];
+            holding[d - 1][w] = digitTables[n].holding[positionsOf[d]][w];
+            straddling[w] |= touching[d - 1][w] & ~holding[d - 1][w];
+        }
+    std::uint64_t inside[4][words], confined[4][words];
+    addNine(touching, inside);
+    addNine(holding, confined);
 
-    TCounter inside{}, confined{};
-    TCombinationBits straddling{};
-    for (unsigned d = 1; d <= 9; ++d) {
-        const TCombinationBits &touching = digitTables[n].touching[positionsOf[d]];
-        const TCombinationBits &holding = digitTables[n].holding[positionsOf[d]];
-        addOnes(inside, touching);
-        addOnes(confined, holding);
-        for (unsigned w = 0; w < 2; ++w)
-            straddling[w] |= touching[w] & ~holding[w];
-    }
-    const TCombinationBits naked = countIs(inside, n), hidden = countIs(confined, n);
     const unsigned count = unsigned(choiceTable(n).size());
-    for (unsigned w = from / 64; w < 2; ++w) {
-        std::uint64_t candidates = straddling[w] & (naked[w] | hidden[w]);
+    for (unsigned w = from / 64; w < words; ++w) {
+        std::uint64_t naked = ~std::uint64_t(0), hidden = ~std::uint64_t(0);
+        for (unsigned b = 0; b < 4; ++b) {
+            naked &= (n >> b) & 1 ? inside[b][w] : ~inside[b][w];
+            hidden &= (n >> b) & 1 ? confined[b][w] : ~confined[b][w];
+        }
+        std::uint64_t candidates = straddling[w] & (naked | hidden);
         if (w == from / 64)
             candidates &= ~std::uint64_t(0) << (from % 64);
         if (candidates) {
@@ -105,7 +136,36 @@ int firstRemoving(unsigned n, unsigned from)
     return -1;
 }
 
-unsigned digitCount(TOptions options) { return unsigned(std::popcount(unsigned(options & allOptions))); }
+// For single positions the unions outside each position come from unions of the
+// positions before it and after it.
+int firstRemovingSingle(unsigned from)
+{
+    std::array<TOptions, 11> after{};
+    for (unsigned p = 9; p >= 1; --p)
+        after[p] = after[p + 1] | areaBuf[p];
+    TOptions before = 0;
+    for (unsigned p = 1; p <= 9; ++p) {
+        const TOptions outer = before | after[p + 1];
+        if (p > from && (areaBuf[p] & outer) &&
+            (digitCount(areaBuf[p]) == 1 || digitCount(outer) == 8))
+            return int(p - 1);
+        before |= areaBuf[p];
+    }
+    return -1;
+}
+
+int firstRemoving(unsigned n, unsigned from)
+{
+    switch (n) {
+    case 1:
+        return firstRemovingSingle(from);
+    case 2:
+        return firstRemoving<1>(n, from);
+    default:
+        return firstRemoving<2>(n, from);
+    }
+}
+
 
 // One step of the walk, as eliminateSubsets takes it.
 TOptions eliminateCombination(unsigned n, std::uint16_t c)
@@ -135,7 +195,7 @@ bool quickEliminateSubsets(unsigned n)
     TOptions stray = 0;
     for (unsigned p = 1; p <= 9; ++p)
         stray |= areaBuf[p] & TOptions(~allOptions);
-    if (n < 2 || n > 4 || stray) // few combinations, or bits the counters do not see
+    if (n < 1 || n > 4 || stray) // bits the counters do not see
         return eliminateSubsets(n);
 
     const auto combinations = choiceTable(n);

@@ -3,6 +3,7 @@
 #include "analysis_texts.h"
 #include "area.h"
 #include "elimination_memory.h"
+#include "quick_elimination.h"
 
 #include <string>
 
@@ -42,17 +43,6 @@ const TCellAreas cellAreas = [] {
                                             std::uint8_t(18 + groupOfField(fieldNr(x, y)))};
     return areas;
 }();
-
-// The number of digits of every set, by table: the trial search counts millions of times.
-const std::array<std::uint8_t, 512> countTable = [] {
-    std::array<std::uint8_t, 512> table{};
-    for (unsigned bits = 0; bits < 512; ++bits)
-        table[bits] = optionCount(TOptions(bits << 1));
-    return table;
-}();
-
-// optionCount, by table.
-unsigned digitCount(TOptions options) { return countTable[(options >> 1) & 0x1FF]; }
 
 // An area is settled when its options gave no elimination at the trial's set size and have
 // not changed since: the passes skip it, for the same options would give nothing again.
@@ -146,23 +136,23 @@ std::string trialText(const TTrialFind &find)
 
 } // namespace
 
+// trialGrid and the board are laid out alike.
 void loadTrialGrid()
 {
-    for (unsigned x = 1; x <= 9; ++x)
-        for (unsigned y = 1; y <= 9; ++y)
-            trialAt(x, y) = fieldAt(x, y).options;
+    for (unsigned cell = 0; cell < 81; ++cell)
+        trialGrid[cell] = board[cell].options;
     areaSettled.fill(false);
 }
 
 void placeTrialDigit(unsigned x, unsigned y, TOptions s)
 {
     const TOptions keep = TOptions(~s);
-    const unsigned g = groupOfField(fieldNr(x, y));
+    const auto &column = areaCells[9 + x], &row = areaCells[y];
+    const auto &group = areaCells[18 + groupOfField(fieldNr(x, y))];
     for (unsigned k = 1; k <= 9; ++k) {
-        setCell(cellAt(x, k), trialAt(x, k) & keep);
-        setCell(cellAt(k, y), trialAt(k, y) & keep);
-        const unsigned cell = cellOf(groupField(g, k));
-        setCell(cell, trialGrid[cell] & keep);
+        setCell(column[k], trialGrid[column[k]] & keep);
+        setCell(row[k], trialGrid[row[k]] & keep);
+        setCell(group[k], trialGrid[group[k]] & keep);
     }
 }
 
