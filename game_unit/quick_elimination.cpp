@@ -3,6 +3,7 @@
 #include "area.h"
 #include "trial.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -24,6 +25,8 @@ using TCombinationBits = std::array<std::uint64_t, 2>;
 struct TDigitTables {
     std::array<TCombinationBits, 512> touching; // holds one of the positions
     std::array<TCombinationBits, 512> holding;  // holds all of the positions
+    std::array<std::uint16_t, 126> combination; // the walk's table, kept at hand
+    unsigned count;
 };
 
 // Positions 1..9 as bits 0..8.
@@ -33,8 +36,10 @@ void setBit(TCombinationBits &bits, unsigned i) { bits[i / 64] |= std::uint64_t(
 
 const std::array<TDigitTables, 5> digitTables = [] {
     std::array<TDigitTables, 5> tables{};
-    for (unsigned n = 2; n <= 4; ++n) {
+    for (unsigned n = 1; n <= 4; ++n) {
         const auto combinations = choiceTable(n);
+        tables[n].count = unsigned(combinations.size());
+        std::copy(combinations.begin(), combinations.end(), tables[n].combination.begin());
         for (unsigned positions = 0; positions < 512; ++positions)
             for (unsigned i = 0; i < combinations.size(); ++i) {
                 const unsigned c = positionBits(combinations[i]);
@@ -60,18 +65,16 @@ const std::array<TSpread, 512> spreadTable = [] {
     return table;
 }();
 
-std::array<unsigned, 10> digitPositions()
+// The positions of digit d are bits 9 (d - 1) % 7 .. + 8 of spread[(d - 1) / 7].
+TSpread digitPositions()
 {
-    std::uint64_t low = 0, high = 0;
+    TSpread spread{};
     for (unsigned p = 1; p <= 9; ++p) {
-        const TSpread &spread = spreadTable[(areaBuf[p] >> 1) & 0x1FF];
-        low |= spread[0] << (p - 1);
-        high |= spread[1] << (p - 1);
+        const TSpread &digits = spreadTable[(areaBuf[p] >> 1) & 0x1FF];
+        spread[0] |= digits[0] << (p - 1);
+        spread[1] |= digits[1] << (p - 1);
     }
-    std::array<unsigned, 10> positions{};
-    for (unsigned d = 1; d <= 9; ++d)
-        positions[d] = unsigned(((d <= 7 ? low : high) >> (9 * ((d - 1) % 7))) & 0x1FF);
-    return positions;
+    return spread;
 }
 
 // The first combination, from index `from` on, that removes something from areaBuf as it
@@ -106,19 +109,21 @@ void addNine(const std::uint64_t (&ones)[9][words], std::uint64_t (&sum)[4][word
 template <unsigned words>
 int firstRemoving(unsigned n, unsigned from)
 {
-    const std::array<unsigned, 10> positionsOf = digitPositions();
+    const TDigitTables &tables = digitTables[n];
+    const TSpread spread = digitPositions();
     std::uint64_t touching[9][words], holding[9][words], straddling[words] = {};
-    for (unsigned d = 1; d <= 9; ++d)
+    for (unsigned d = 0; d < 9; ++d) {
+        const unsigned positions = unsigned(spread[d / 7] >> (9 * (d % 7))) & 0x1FF;
         for (unsigned w = 0; w < words; ++w) {
-            touching[d - 1][w] = digitTables[n].touching[positionsOf[d]][w];
-            holding[d - 1][w] = digitTables[n].holding[positionsOf[d]][w];
-            straddling[w] |= touching[d - 1][w] & ~holding[d - 1][w];
+            touching[d][w] = tables.touching[positions][w];
+            holding[d][w] = tables.holding[positions][w];
+            straddling[w] |= touching[d][w] & ~holding[d][w];
         }
+    }
     std::uint64_t inside[4][words], confined[4][words];
     addNine(touching, inside);
     addNine(holding, confined);
 
-    const unsigned count = unsigned(choiceTable(n).size());
     for (unsigned w = from / 64; w < words; ++w) {
         std::uint64_t naked = ~std::uint64_t(0), hidden = ~std::uint64_t(0);
         for (unsigned b = 0; b < 4; ++b) {
@@ -130,7 +135,7 @@ int firstRemoving(unsigned n, unsigned from)
             candidates &= ~std::uint64_t(0) << (from % 64);
         if (candidates) {
             const unsigned i = 64 * w + unsigned(std::countr_zero(candidates));
-            return i < count ? int(i) : -1;
+            return i < tables.count ? int(i) : -1;
         }
     }
     return -1;
@@ -146,8 +151,9 @@ int firstRemovingSingle(unsigned from)
     TOptions before = 0;
     for (unsigned p = 1; p <= 9; ++p) {
         const TOptions outer = before | after[p + 1];
-        if (p > from && (areaBuf[p] & outer) &&
-            (digitCount(areaBuf[p]) == 1 || digitCount(outer) == 8))
+        const TOptions options = areaBuf[p];
+        if (p > from && (options & outer) &&
+            ((options & (options - 1)) == 0 || digitCount(outer) == 8))
             return int(p - 1);
         before |= areaBuf[p];
     }
@@ -198,10 +204,10 @@ bool quickEliminateSubsets(unsigned n)
     if (n < 1 || n > 4 || stray) // bits the counters do not see
         return eliminateSubsets(n);
 
-    const auto combinations = choiceTable(n);
+    const TDigitTables &tables = digitTables[n];
     TOptions removed = 0;
     for (int i = firstRemoving(n, 0); i >= 0; i = firstRemoving(n, unsigned(i) + 1))
-        removed |= eliminateCombination(n, combinations[unsigned(i)]);
-    chosen = combinations.back();
+        removed |= eliminateCombination(n, tables.combination[unsigned(i)]);
+    chosen = tables.combination[tables.count - 1];
     return removed != 0;
 }

@@ -74,7 +74,7 @@ bool findSubset(BoardView &view, unsigned n, unsigned u)
         TOptions inner = 0, outer = 0;
         for (unsigned k = 1; k <= 9; ++k)
             (chosen & (1u << k) ? inner : outer) |= areaBuf[k];
-        const unsigned ni = optionCount(inner), no = optionCount(outer);
+        const unsigned ni = digitCount(inner), no = digitCount(outer);
         if (ni == 0 || no == 0 || ni + no < 9) {
             reportSubset(view, rkInsufficient, u);
             return true;

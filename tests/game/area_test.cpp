@@ -150,3 +150,13 @@ TEST(AreaDrawing, MarksGoOverTheAreaByPositionAndDigit)
 }
 
 } // namespace
+
+namespace {
+
+TEST(AreaCounting, DigitCountIsOptionCount)
+{
+    for (unsigned options = 0; options <= 0xFFFF; ++options)
+        ASSERT_EQ(digitCount(TOptions(options)), optionCount(TOptions(options))) << options;
+}
+
+} // namespace
