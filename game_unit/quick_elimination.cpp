@@ -77,8 +77,6 @@ TSpread digitPositions()
     return spread;
 }
 
-// The first combination, from index `from` on, that removes something from areaBuf as it
-// stands; -1 when none does. Words: how many 64-bit words the combinations of n fill.
 // Adds up nine bit vectors of ones per combination with full adders; bit b of each sum
 // comes out in sum[b].
 template <unsigned words>
@@ -172,7 +170,6 @@ int firstRemoving(unsigned n, unsigned from)
     }
 }
 
-
 // One step of the walk, as eliminateSubsets takes it.
 TOptions eliminateCombination(unsigned n, std::uint16_t c)
 {
@@ -201,7 +198,7 @@ bool quickEliminateSubsets(unsigned n)
     TOptions stray = 0;
     for (unsigned p = 1; p <= 9; ++p)
         stray |= areaBuf[p] & TOptions(~allOptions);
-    if (n < 1 || n > 4 || stray) // bits the counters do not see
+    if (stray) // bits the counters do not see
         return eliminateSubsets(n);
 
     const TDigitTables &tables = digitTables[n];

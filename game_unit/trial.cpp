@@ -3,7 +3,6 @@
 #include "analysis_texts.h"
 #include "area.h"
 #include "elimination_memory.h"
-#include "quick_elimination.h"
 
 #include <string>
 
@@ -29,9 +28,8 @@ using TCellAreas = std::array<std::array<std::uint8_t, 3>, 81>;
 const TAreaCells areaCells = [] {
     TAreaCells cells{};
     for (unsigned u = 1; u <= 27; ++u)
-        for (unsigned k = 1; k <= 9; ++k) {
+        for (unsigned k = 1; k <= 9; ++k)
             cells[u][k] = std::uint8_t(cellOf(areaField(u, k)));
-        }
     return cells;
 }();
 
@@ -40,7 +38,7 @@ const TCellAreas cellAreas = [] {
     for (unsigned x = 1; x <= 9; ++x)
         for (unsigned y = 1; y <= 9; ++y)
             areas[cellAt(x, y)] = {std::uint8_t(y), std::uint8_t(9 + x),
-                                            std::uint8_t(18 + groupOfField(fieldNr(x, y)))};
+                                   std::uint8_t(18 + groupOfField(fieldNr(x, y)))};
     return areas;
 }();
 

@@ -110,7 +110,10 @@ void crossOptionSet(BoardView &view, unsigned column, unsigned row, TOptions set
             view.crossOption(fieldNr(column, row), d);
 }
 
-bool findRowTriple(BoardView &view, unsigned t, unsigned r) { return findTriple(view, false, r, t); }
+bool findRowTriple(BoardView &view, unsigned t, unsigned r)
+{
+    return findTriple(view, false, r, t);
+}
 
 bool findColumnTriple(BoardView &view, unsigned c, unsigned t)
 {

@@ -104,9 +104,11 @@ TEST_F(SubsetTest, SetsOfEverySizeListTheirPositions)
         unsigned n;
         const char *naked, *hidden;
     };
-    for (const Case c : {Case{2, "row 1:  Check Fields[1,2]", "row 2:  Check Fields[3,4,5,6,7,8,9]"},
-                         Case{3, "row 1:  Check Fields[1,2,3]", "row 2:  Check Fields[4,5,6,7,8,9]"},
-                         Case{4, "row 1:  Check Fields[1,2,3,4]", "row 2:  Check Fields[5,6,7,8,9]"}}) {
+    const Case cases[] = {
+        {2, "row 1:  Check Fields[1,2]", "row 2:  Check Fields[3,4,5,6,7,8,9]"},
+        {3, "row 1:  Check Fields[1,2,3]", "row 2:  Check Fields[4,5,6,7,8,9]"},
+        {4, "row 1:  Check Fields[1,2,3,4]", "row 2:  Check Fields[5,6,7,8,9]"}};
+    for (const Case &c : cases) {
         SetUp();
         TOptions low = 0;
         for (unsigned d = 1; d <= c.n; ++d)
