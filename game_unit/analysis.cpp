@@ -24,6 +24,8 @@ bool subsetStage(BoardView &view)
     return false;
 }
 
+// Row triples by row, then triple; true at the first find. A stop also ends the stage,
+// and the caller tests for it before it looks at the result.
 bool rowTripleStage(BoardView &view)
 {
     for (unsigned r = 1; r <= 9; ++r)
@@ -33,6 +35,7 @@ bool rowTripleStage(BoardView &view)
     return false;
 }
 
+// Column triples by column, then triple; ends like the row stage.
 bool columnTripleStage(BoardView &view)
 {
     for (unsigned c = 1; c <= 9; ++c)
