@@ -90,6 +90,8 @@ public:
     void plinvarkClick();
     void exitBtnClick();
     void GObtnClick();
+    void disableNewPlay();
+    void enableNewPlay();
     void solveBtnClick();
     void openBtnClick();
     void saveBtnClick();

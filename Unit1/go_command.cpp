@@ -1,4 +1,47 @@
-// The GO command: the step-by-step analysis.
+// The GO command: starts the step-by-step analysis, or ends the pause of a running one.
+#include "SpeedButton.h"
 #include "TForm1.h"
+#include "analysis.h"
+#include "analysis_texts.h"
+#include "window_state.h"
 
-void TForm1::GObtnClick() {}
+#include <QCheckBox>
+
+// A GO that is handled in the same pass of a pause as a space or "stop" finds waiting
+// already cleared; it must still not start a second analysis inside the running one, so
+// while one runs every GO only ends the pause.
+void TForm1::GObtnClick()
+{
+    if (gameMode != gmAnalyse) {
+        setMessage(analysisTexts::notSelected);
+        return;
+    }
+    if (!optionbox->isChecked()) {
+        optionbox->setChecked(true);
+        drawAllFields();
+        setMessage(analysisTexts::pressGo);
+        return;
+    }
+    stopRequest = false;
+    if (waiting || analysisRunning) {
+        waiting = false;
+        return;
+    }
+    disableNewPlay();
+    moveCursor(0);
+    runAnalysis(*this);
+    setMessage(analysisTexts::ended);
+    enableNewPlay();
+}
+
+void TForm1::disableNewPlay()
+{
+    SpeedButton8->setEnabled(false);
+    SpeedButton4->setEnabled(false);
+}
+
+void TForm1::enableNewPlay()
+{
+    SpeedButton8->setEnabled(true);
+    SpeedButton4->setEnabled(true);
+}

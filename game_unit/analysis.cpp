@@ -1,0 +1,101 @@
+#include "analysis.h"
+
+#include "analysis_texts.h"
+#include "board.h"
+#include "subset.h"
+#include "trial.h"
+#include "triple.h"
+#include "window_state.h"
+
+bool analysisRunning = false;
+
+namespace {
+
+// Sets of 1 to 4 fields in areas 1 to 27; true at the first report.
+bool subsetStage(BoardView &view)
+{
+    for (unsigned n = 1; n <= 4; ++n)
+        for (unsigned u = 1; u <= 27; ++u) {
+            if (stopRequest)
+                return false;
+            if (findSubset(view, n, u))
+                return true;
+        }
+    return false;
+}
+
+// Row triples by row, then triple; true at the first find. A stop also ends the stage,
+// and the caller tests for it before it looks at the result.
+bool rowTripleStage(BoardView &view)
+{
+    for (unsigned r = 1; r <= 9; ++r)
+        for (unsigned t = 1; t <= 3; ++t)
+            if (findRowTriple(view, t, r) || stopRequest)
+                return true;
+    return false;
+}
+
+// Column triples by column, then triple; ends like the row stage.
+bool columnTripleStage(BoardView &view)
+{
+    for (unsigned c = 1; c <= 9; ++c)
+        for (unsigned t = 1; t <= 3; ++t)
+            if (findColumnTriple(view, c, t) || stopRequest)
+                return true;
+    return false;
+}
+
+void endWith(BoardView &view, const char *text)
+{
+    view.setMessage(text);
+    view.waitForGo();
+}
+
+// After the subset stage the solved test comes first, after the others the stop test.
+void analyse(BoardView &view)
+{
+    stopRequest = false;
+    waiting = false;
+    for (;;) {
+        if (subsetStage(view))
+            continue;
+        if (boardSolved())
+            return endWith(view, analysisTexts::gameSolved);
+        if (stopRequest)
+            return endWith(view, analysisTexts::terminated);
+
+        bool found = rowTripleStage(view);
+        if (stopRequest)
+            return endWith(view, analysisTexts::terminated);
+        if (boardSolved())
+            return endWith(view, analysisTexts::gameSolved);
+        if (found)
+            continue;
+
+        found = columnTripleStage(view);
+        if (stopRequest)
+            return endWith(view, analysisTexts::terminated);
+        if (boardSolved())
+            return endWith(view, analysisTexts::gameSolved);
+        if (found)
+            continue;
+
+        found = findZeroOptionField(view);
+        if (stopRequest)
+            return endWith(view, analysisTexts::terminated);
+        if (found)
+            continue;
+        if (boardSolved())
+            return endWith(view, analysisTexts::gameSolved);
+        return;
+    }
+}
+
+} // namespace
+
+void runAnalysis(BoardView &view)
+{
+    analysisRunning = true;
+    analyse(view);
+    analysisRunning = false;
+}

@@ -1,0 +1,181 @@
+#include "area.h"
+
+TAreaOptions areaBuf{};
+TAreaOptions crossBuf{};
+TAreaOptions markBuf{};
+std::uint16_t chosen = 0;
+
+namespace {
+
+// The positions a..b as a set.
+std::uint16_t positionRange(unsigned a, unsigned b)
+{
+    return std::uint16_t(((1u << (b + 1)) - 1) & ~((1u << a) - 1));
+}
+
+} // namespace
+
+void firstChoice(unsigned n) { chosen = positionRange(1, n); }
+
+// Scans down from position 9 gathering members; the first member that can move up takes
+// the gathered ones right behind it. When all n were gathered at the top end, the walk is
+// over and they go back where they were.
+bool nextChoice(unsigned n)
+{
+    unsigned gathered = 0;
+    for (unsigned p = 9; p >= 1; --p) {
+        if (!(chosen & (1u << p)))
+            continue;
+        chosen &= std::uint16_t(~(1u << p));
+        ++gathered;
+        if (p + gathered <= 9) {
+            chosen |= positionRange(p + 1, p + gathered);
+            return true;
+        }
+        if (gathered == n) {
+            chosen |= positionRange(p, p + gathered - 1);
+            return false;
+        }
+    }
+    return false;
+}
+
+namespace {
+
+using TChoiceTable = std::array<std::array<std::uint16_t, 126>, 5>;
+constexpr std::array<unsigned, 5> choiceCount{0, 9, 36, 84, 126};
+
+// Built on first use, so that tables of other files may be built from it.
+const TChoiceTable &choices()
+{
+    static const TChoiceTable table = [] {
+        TChoiceTable walked{};
+        const std::uint16_t kept = chosen;
+        for (unsigned n = 1; n <= 4; ++n) {
+            unsigned i = 0;
+            firstChoice(n);
+            do
+                walked[n][i++] = chosen;
+            while (nextChoice(n));
+        }
+        chosen = kept;
+        return walked;
+    }();
+    return table;
+}
+
+} // namespace
+
+std::span<const std::uint16_t> choiceTable(unsigned n)
+{
+    return {choices()[n].data(), choiceCount[n]};
+}
+
+std::uint8_t areaField(unsigned u, unsigned k)
+{
+    if (u <= 9)
+        return rowField(u, k);
+    if (u <= 18)
+        return columnField(u - 9, k);
+    return groupField(u - 18, k);
+}
+
+void loadRow(unsigned r)
+{
+    for (unsigned k = 1; k <= 9; ++k)
+        areaBuf[k] = fieldAt(k, r).options;
+}
+
+void loadColumn(unsigned c)
+{
+    for (unsigned k = 1; k <= 9; ++k)
+        areaBuf[k] = fieldAt(c, k).options;
+}
+
+void loadGroup(unsigned g)
+{
+    for (unsigned k = 1; k <= 9; ++k)
+        areaBuf[k] = fieldAt(groupColumn(g, k), groupRow(g, k)).options;
+}
+
+void loadArea(unsigned u)
+{
+    if (u <= 9)
+        loadRow(u);
+    else if (u <= 18)
+        loadColumn(u - 9);
+    else
+        loadGroup(u - 18);
+}
+
+void storeRow(unsigned r)
+{
+    for (unsigned k = 1; k <= 9; ++k)
+        fieldAt(k, r).options = areaBuf[k];
+}
+
+void storeColumn(unsigned c)
+{
+    for (unsigned k = 1; k <= 9; ++k)
+        fieldAt(c, k).options = areaBuf[k];
+}
+
+void storeGroup(unsigned g)
+{
+    for (unsigned k = 1; k <= 9; ++k)
+        fieldAt(groupColumn(g, k), groupRow(g, k)).options = areaBuf[k];
+}
+
+void storeArea(unsigned u)
+{
+    if (u <= 9)
+        storeRow(u);
+    else if (u <= 18)
+        storeColumn(u - 9);
+    else
+        storeGroup(u - 18);
+}
+
+void drawArea(BoardView &view, unsigned u)
+{
+    for (unsigned k = 1; k <= 9; ++k)
+        view.drawField(areaField(u, k));
+}
+
+void drawAreaMarks(BoardView &view, unsigned u)
+{
+    for (unsigned k = 1; k <= 9; ++k) {
+        const std::uint8_t field = areaField(u, k);
+        for (std::uint8_t d = 1; d <= 9; ++d) {
+            if (crossBuf[k] & digitSet(d))
+                view.crossOption(field, d);
+            if (markBuf[k] & digitSet(d))
+                view.markOption(field, d, markColour);
+        }
+    }
+}
+
+std::string areaCaption(unsigned u)
+{
+    if (u <= 9)
+        return "row " + std::to_string(u) + ":";
+    if (u <= 18)
+        return "column " + std::to_string(u - 9) + ":";
+    return "group " + std::to_string(u - 18) + ":";
+}
+
+std::string fieldsText(std::uint16_t s)
+{
+    std::string text = " Check Fields[";
+    for (unsigned k = 1; k <= 9; ++k)
+        if (s & (1u << k))
+            text += std::to_string(k) + ",";
+    text.pop_back();
+    text += "]";
+    const unsigned members = optionCount(s);
+    if (members == 1)
+        text += " (single option in field)";
+    else if (members == 8)
+        text += " (only field for option)";
+    return text;
+}

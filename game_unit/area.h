@@ -1,0 +1,70 @@
+// The area scratch shared by the set strategies: one row, column or group of the board as
+// nine option sets by position, the combination of positions under test, and the drawing
+// and texts that name an area and its positions.
+#pragma once
+
+#include "board.h"
+#include "view.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+
+// Nine option sets by position 1..9. Element 0 is unused, so a position indexes directly
+// and bit k of a position set stands for element k.
+using TAreaOptions = std::array<TOptions, 10>;
+
+extern TAreaOptions areaBuf;  // working copy of the options of one area
+extern TAreaOptions crossBuf; // what the current find removes, by position
+extern TAreaOptions markBuf;  // what the current find marks, by position
+extern std::uint16_t chosen;  // the current combination: bit k set for position k
+
+// optionCount in a few plain operations: without a processor's count instruction the
+// library's count is a call, and the set strategies count millions of times.
+inline unsigned digitCount(TOptions options)
+{
+    unsigned x = options & allOptions;
+    x -= (x >> 1) & 0x5555;
+    x = (x & 0x3333) + ((x >> 2) & 0x3333);
+    x = (x + (x >> 4)) & 0x0F0F;
+    return (x + (x >> 8)) & 0x1F;
+}
+
+// Colour of the marks on the options that make a set.
+constexpr TColor markColour = clMarkGreen;
+
+// chosen := positions 1..n.
+void firstChoice(unsigned n);
+// Steps chosen to the next combination of n positions in lexicographic order; false when
+// chosen was the last one, which it then keeps.
+bool nextChoice(unsigned n);
+// The combinations of n (1..4) positions in the order of firstChoice and nextChoice, as
+// sets like chosen; for the walks that run millions of times.
+std::span<const std::uint16_t> choiceTable(unsigned n);
+
+// The field at position k (1..9) of area u (1..27: rows, columns 10..18, groups 19..27).
+std::uint8_t areaField(unsigned u, unsigned k);
+
+// areaBuf[k] := options of the field at position k of the row, column, group or area.
+void loadRow(unsigned r);
+void loadColumn(unsigned c);
+void loadGroup(unsigned g);
+void loadArea(unsigned u);
+
+// Options of the field at position k := areaBuf[k], for the row, column, group or area.
+void storeRow(unsigned r);
+void storeColumn(unsigned c);
+void storeGroup(unsigned g);
+void storeArea(unsigned u);
+
+// Redraws the nine fields of area u, positions 1 to 9 in order.
+void drawArea(BoardView &view, unsigned u);
+// Draws crossBuf as crossed-out options and markBuf as marked ones over area u.
+void drawAreaMarks(BoardView &view, unsigned u);
+
+// "row 3:", "column 7:" or "group 4:".
+std::string areaCaption(unsigned u);
+// " Check Fields[2,6]" for a set of positions, with a suffix that explains a set of one
+// position or of eight.
+std::string fieldsText(std::uint16_t s);

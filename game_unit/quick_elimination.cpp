@@ -1,0 +1,210 @@
+#include "quick_elimination.h"
+
+#include "area.h"
+#include "trial.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+
+// A combination of the walk removes something exactly when some digit stands both inside
+// and outside it, and either the inside holds n digits (naked set) or the outside 9 - n
+// (hidden set), which is: n digits stand nowhere but inside. Every walk step before the
+// first such combination sees the area unchanged and does nothing, and so on after each
+// change. So the walk only needs to visit those combinations.
+//
+// The tests run on all combinations of the table at once: bit i of a 128-bit word stands
+// for combination i. For each digit, a table gives by the digit's positions the
+// combinations that hold one of them and those that hold all of them; bit-sliced counters
+// add these up over the nine digits.
+namespace {
+
+using TCombinationBits = std::array<std::uint64_t, 2>;
+
+struct TDigitTables {
+    std::array<TCombinationBits, 512> touching; // holds one of the positions
+    std::array<TCombinationBits, 512> holding;  // holds all of the positions
+    std::array<std::uint16_t, 126> combination; // the walk's table, kept at hand
+    unsigned count;
+};
+
+// Positions 1..9 as bits 0..8.
+unsigned positionBits(std::uint16_t set) { return (set >> 1) & 0x1FF; }
+
+void setBit(TCombinationBits &bits, unsigned i) { bits[i / 64] |= std::uint64_t(1) << (i % 64); }
+
+const std::array<TDigitTables, 5> digitTables = [] {
+    std::array<TDigitTables, 5> tables{};
+    for (unsigned n = 1; n <= 4; ++n) {
+        const auto combinations = choiceTable(n);
+        tables[n].count = unsigned(combinations.size());
+        std::copy(combinations.begin(), combinations.end(), tables[n].combination.begin());
+        for (unsigned positions = 0; positions < 512; ++positions)
+            for (unsigned i = 0; i < combinations.size(); ++i) {
+                const unsigned c = positionBits(combinations[i]);
+                if (c & positions)
+                    setBit(tables[n].touching[positions], i);
+                if (!(positions & ~c))
+                    setBit(tables[n].holding[positions], i);
+            }
+    }
+    return tables;
+}();
+
+// The positions of every digit, read off the options of the nine positions at once: the
+// table spreads a position's digits d to bits 9 (d - 1) of 81, shifted by the position.
+using TSpread = std::array<std::uint64_t, 2>;
+
+const std::array<TSpread, 512> spreadTable = [] {
+    std::array<TSpread, 512> table{};
+    for (unsigned digits = 0; digits < 512; ++digits)
+        for (unsigned d = 1; d <= 9; ++d)
+            if (digits & (1u << (d - 1)))
+                table[digits][(d - 1) / 7] |= std::uint64_t(1) << (9 * ((d - 1) % 7));
+    return table;
+}();
+
+// The positions of digit d are bits 9 (d - 1) % 7 .. + 8 of spread[(d - 1) / 7].
+TSpread digitPositions()
+{
+    TSpread spread{};
+    for (unsigned p = 1; p <= 9; ++p) {
+        const TSpread &digits = spreadTable[(areaBuf[p] >> 1) & 0x1FF];
+        spread[0] |= digits[0] << (p - 1);
+        spread[1] |= digits[1] << (p - 1);
+    }
+    return spread;
+}
+
+// Adds up nine bit vectors of ones per combination with full adders; bit b of each sum
+// comes out in sum[b].
+template <unsigned words>
+void addNine(const std::uint64_t (&ones)[9][words], std::uint64_t (&sum)[4][words])
+{
+    const auto full = [](std::uint64_t a, std::uint64_t b, std::uint64_t c, std::uint64_t &s,
+                         std::uint64_t &carry) {
+        const std::uint64_t ab = a ^ b;
+        s = ab ^ c;
+        carry = (a & b) | (c & ab);
+    };
+    for (unsigned w = 0; w < words; ++w) {
+        std::uint64_t s1, s2, s3, c1, c2, c3, c4, s5, c5;
+        full(ones[0][w], ones[1][w], ones[2][w], s1, c1);
+        full(ones[3][w], ones[4][w], ones[5][w], s2, c2);
+        full(ones[6][w], ones[7][w], ones[8][w], s3, c3);
+        full(s1, s2, s3, sum[0][w], c4); // the ones
+        full(c1, c2, c3, s5, c5);        // twos
+        sum[1][w] = s5 ^ c4;
+        const std::uint64_t c6 = s5 & c4; // fours
+        sum[2][w] = c5 ^ c6;
+        sum[3][w] = c5 & c6; // eights
+    }
+}
+
+// The first combination, from index `from` on, that removes something from areaBuf as it
+// stands; -1 when none does. Words: how many 64-bit words the combinations of n fill.
+template <unsigned words>
+int firstRemoving(unsigned n, unsigned from)
+{
+    const TDigitTables &tables = digitTables[n];
+    const TSpread spread = digitPositions();
+    std::uint64_t touching[9][words], holding[9][words], straddling[words] = {};
+    for (unsigned d = 0; d < 9; ++d) {
+        const unsigned positions = unsigned(spread[d / 7] >> (9 * (d % 7))) & 0x1FF;
+        for (unsigned w = 0; w < words; ++w) {
+            touching[d][w] = tables.touching[positions][w];
+            holding[d][w] = tables.holding[positions][w];
+            straddling[w] |= touching[d][w] & ~holding[d][w];
+        }
+    }
+    std::uint64_t inside[4][words], confined[4][words];
+    addNine(touching, inside);
+    addNine(holding, confined);
+
+    for (unsigned w = from / 64; w < words; ++w) {
+        std::uint64_t naked = ~std::uint64_t(0), hidden = ~std::uint64_t(0);
+        for (unsigned b = 0; b < 4; ++b) {
+            naked &= (n >> b) & 1 ? inside[b][w] : ~inside[b][w];
+            hidden &= (n >> b) & 1 ? confined[b][w] : ~confined[b][w];
+        }
+        std::uint64_t candidates = straddling[w] & (naked | hidden);
+        if (w == from / 64)
+            candidates &= ~std::uint64_t(0) << (from % 64);
+        if (candidates) {
+            const unsigned i = 64 * w + unsigned(std::countr_zero(candidates));
+            return i < tables.count ? int(i) : -1;
+        }
+    }
+    return -1;
+}
+
+// For single positions the unions outside each position come from unions of the
+// positions before it and after it.
+int firstRemovingSingle(unsigned from)
+{
+    std::array<TOptions, 11> after{};
+    for (unsigned p = 9; p >= 1; --p)
+        after[p] = after[p + 1] | areaBuf[p];
+    TOptions before = 0;
+    for (unsigned p = 1; p <= 9; ++p) {
+        const TOptions outer = before | after[p + 1];
+        const TOptions options = areaBuf[p];
+        if (p > from && (options & outer) &&
+            ((options & (options - 1)) == 0 || digitCount(outer) == 8))
+            return int(p - 1);
+        before |= areaBuf[p];
+    }
+    return -1;
+}
+
+int firstRemoving(unsigned n, unsigned from)
+{
+    switch (n) {
+    case 1:
+        return firstRemovingSingle(from);
+    case 2:
+        return firstRemoving<1>(n, from);
+    default:
+        return firstRemoving<2>(n, from);
+    }
+}
+
+// One step of the walk, as eliminateSubsets takes it.
+TOptions eliminateCombination(unsigned n, std::uint16_t c)
+{
+    TOptions inner = 0, outer = 0, removed = 0;
+    for (unsigned p = 1; p <= 9; ++p)
+        (c & (1u << p) ? inner : outer) |= areaBuf[p];
+    if (digitCount(inner) == n)
+        for (unsigned p = 1; p <= 9; ++p)
+            if (!(c & (1u << p))) {
+                removed |= areaBuf[p] & inner;
+                areaBuf[p] &= TOptions(~inner);
+            }
+    if (digitCount(outer) == 9 - n)
+        for (unsigned p = 1; p <= 9; ++p)
+            if (c & (1u << p)) {
+                removed |= areaBuf[p] & outer;
+                areaBuf[p] &= TOptions(~outer);
+            }
+    return removed;
+}
+
+} // namespace
+
+bool quickEliminateSubsets(unsigned n)
+{
+    TOptions stray = 0;
+    for (unsigned p = 1; p <= 9; ++p)
+        stray |= areaBuf[p] & TOptions(~allOptions);
+    if (stray) // bits the counters do not see
+        return eliminateSubsets(n);
+
+    const TDigitTables &tables = digitTables[n];
+    TOptions removed = 0;
+    for (int i = firstRemoving(n, 0); i >= 0; i = firstRemoving(n, unsigned(i) + 1))
+        removed |= eliminateCombination(n, tables.combination[unsigned(i)]);
+    chosen = tables.combination[tables.count - 1];
+    return removed != 0;
+}

@@ -1,0 +1,235 @@
+#include "trial.h"
+
+#include "analysis_texts.h"
+#include "area.h"
+#include "elimination_memory.h"
+
+#include <string>
+
+std::array<TOptions, 81> trialGrid{};
+
+namespace {
+
+// The index in trialGrid of column x, row y, and of field 1..81.
+unsigned cellAt(unsigned x, unsigned y) { return (x - 1) * 9 + (y - 1); }
+
+unsigned cellOf(unsigned field)
+{
+    std::uint8_t x, y;
+    fieldPos(field, x, y);
+    return cellAt(x, y);
+}
+
+// Where the areas lie in trialGrid: the element of position k of area u, and the three
+// areas (row, column, group) of each element.
+using TAreaCells = std::array<std::array<std::uint8_t, 10>, 28>;
+using TCellAreas = std::array<std::array<std::uint8_t, 3>, 81>;
+
+const TAreaCells areaCells = [] {
+    TAreaCells cells{};
+    for (unsigned u = 1; u <= 27; ++u)
+        for (unsigned k = 1; k <= 9; ++k)
+            cells[u][k] = std::uint8_t(cellOf(areaField(u, k)));
+    return cells;
+}();
+
+const TCellAreas cellAreas = [] {
+    TCellAreas areas{};
+    for (unsigned x = 1; x <= 9; ++x)
+        for (unsigned y = 1; y <= 9; ++y)
+            areas[cellAt(x, y)] = {std::uint8_t(y), std::uint8_t(9 + x),
+                                   std::uint8_t(18 + groupOfField(fieldNr(x, y)))};
+    return areas;
+}();
+
+// An area is settled when its options gave no elimination at the trial's set size and have
+// not changed since: the passes skip it, for the same options would give nothing again.
+// boardSettled holds the same for the board's own options at the search's current size.
+std::array<bool, 28> areaSettled{};
+std::array<bool, 28> boardSettled{};
+
+void setCell(unsigned cell, TOptions options)
+{
+    if (trialGrid[cell] == options)
+        return;
+    trialGrid[cell] = options;
+    for (std::uint8_t u : cellAreas[cell])
+        areaSettled[u] = false;
+}
+
+// One pass of eliminateSubsets(n) over the areas first..first + 8.
+bool trialPass(std::uint8_t &zeroField, unsigned n, unsigned first)
+{
+    bool any = false;
+    for (unsigned u = first; u < first + 9 && zeroField == 0; ++u) {
+        if (areaSettled[u])
+            continue;
+        for (unsigned k = 1; k <= 9; ++k)
+            areaBuf[k] = trialGrid[areaCells[u][k]];
+        if (!rememberedEliminateSubsets(n)) {
+            areaSettled[u] = true;
+            continue;
+        }
+        any = true;
+        for (unsigned k = 1; k <= 9; ++k) {
+            if (areaBuf[k] == 0)
+                zeroField = areaField(u, k);
+            setCell(areaCells[u][k], areaBuf[k]);
+        }
+    }
+    return zeroField != 0 || any;
+}
+
+// Rows first; columns only when the rows did nothing, groups only when neither did.
+bool trialSweep(std::uint8_t &zeroField, unsigned n)
+{
+    return trialRows(zeroField, n) || trialColumns(zeroField, n) || trialGroups(zeroField, n);
+}
+
+// Which areas of the board itself give nothing at set size n.
+void settleBoardAreas(unsigned n)
+{
+    for (unsigned u = 1; u <= 27; ++u) {
+        loadArea(u);
+        boardSettled[u] = !rememberedEliminateSubsets(n);
+    }
+}
+
+// Puts d into (x, y) on a fresh copy of the board and propagates until nothing changes or
+// a field is left without options.
+void runTrial(std::uint8_t &zeroField, unsigned n, unsigned x, unsigned y, std::uint8_t d)
+{
+    loadTrialGrid();
+    areaSettled = boardSettled;
+    placeTrialDigit(x, y, digitSet(d));
+    setCell(cellAt(x, y), digitSet(d));
+    while (trialSweep(zeroField, n) && zeroField == 0) {
+    }
+}
+
+// Crosses out what the trial took away, everywhere but in the tried field, which shows
+// the tried digit instead; frames the field left without options.
+void showTrial(BoardView &view, const TTrialFind &find)
+{
+    for (unsigned y = 1; y <= 9; ++y)
+        for (unsigned x = 1; x <= 9; ++x) {
+            if (fieldNr(x, y) == find.field)
+                continue;
+            const TOptions removed = fieldAt(x, y).options ^ trialAt(x, y);
+            for (std::uint8_t d = 1; d <= 9; ++d)
+                if (removed & digitSet(d))
+                    view.crossOption(fieldNr(x, y), d);
+        }
+    view.drawTrialDigit(find.field, find.digit);
+    view.frameField(find.zeroField, clRed);
+}
+
+std::string trialText(const TTrialFind &find)
+{
+    std::uint8_t x, y;
+    fieldPos(find.field, x, y);
+    return "column " + std::to_string(x) + " row " + std::to_string(y) + " option " +
+           std::to_string(find.digit) + analysisTexts::zeroOptionField;
+}
+
+} // namespace
+
+// trialGrid and the board are laid out alike.
+void loadTrialGrid()
+{
+    for (unsigned cell = 0; cell < 81; ++cell)
+        trialGrid[cell] = board[cell].options;
+    areaSettled.fill(false);
+}
+
+void placeTrialDigit(unsigned x, unsigned y, TOptions s)
+{
+    const TOptions keep = TOptions(~s);
+    const auto &column = areaCells[9 + x], &row = areaCells[y];
+    const auto &group = areaCells[18 + groupOfField(fieldNr(x, y))];
+    for (unsigned k = 1; k <= 9; ++k) {
+        setCell(column[k], trialGrid[column[k]] & keep);
+        setCell(row[k], trialGrid[row[k]] & keep);
+        setCell(group[k], trialGrid[group[k]] & keep);
+    }
+}
+
+// Every combination sees areaBuf as the ones before left it; the naked and the hidden test
+// of one combination both use the unions taken before either removed anything. A
+// combination whose two unions share no digit can remove nothing under either test.
+bool eliminateSubsets(unsigned n)
+{
+    TOptions removed = 0;
+    for (const std::uint16_t c : choiceTable(n)) {
+        TOptions inner = 0, outer = 0;
+        for (unsigned p = 1; p <= 9; ++p) {
+            const TOptions member = TOptions(0u - ((c >> p) & 1u));
+            inner |= areaBuf[p] & member;
+            outer |= areaBuf[p] & TOptions(~member);
+        }
+        if (!(inner & outer))
+            continue;
+        if (digitCount(inner) == n)
+            for (unsigned p = 1; p <= 9; ++p)
+                if (!(c & (1u << p))) {
+                    removed |= areaBuf[p] & inner;
+                    areaBuf[p] &= TOptions(~inner);
+                }
+        if (digitCount(outer) == 9 - n)
+            for (unsigned p = 1; p <= 9; ++p)
+                if (c & (1u << p)) {
+                    removed |= areaBuf[p] & outer;
+                    areaBuf[p] &= TOptions(~outer);
+                }
+    }
+    chosen = choiceTable(n).back();
+    return removed != 0;
+}
+
+bool trialRows(std::uint8_t &zeroField, unsigned n) { return trialPass(zeroField, n, 1); }
+
+bool trialColumns(std::uint8_t &zeroField, unsigned n) { return trialPass(zeroField, n, 10); }
+
+bool trialGroups(std::uint8_t &zeroField, unsigned n) { return trialPass(zeroField, n, 19); }
+
+bool searchZeroOptionField(TTrialFind &find)
+{
+    std::uint8_t zeroField = 0;
+    for (std::uint8_t n = 1; n <= 4; ++n) {
+        settleBoardAreas(n);
+        for (std::uint8_t k = 1; k <= 81; ++k) {
+            std::uint8_t x, y;
+            fieldPos(k, x, y);
+            const TOptions options = fieldAt(x, y).options;
+            if (optionCount(options) <= 1)
+                continue;
+            for (std::uint8_t d = 1; d <= 9; ++d) {
+                if (!(options & digitSet(d)))
+                    continue;
+                runTrial(zeroField, n, x, y, d);
+                if (zeroField != 0) {
+                    find = {n, k, d, zeroField};
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+bool findZeroOptionField(BoardView &view)
+{
+    TTrialFind find;
+    if (!searchZeroOptionField(find))
+        return false;
+    showTrial(view, find);
+    view.setMessage(trialText(find));
+    view.waitForGo();
+    view.setMessage(analysisTexts::pressGoOrSpace);
+    std::uint8_t x, y;
+    fieldPos(find.field, x, y);
+    fieldAt(x, y).options &= TOptions(digitSet(find.digit) ^ allOptions);
+    view.drawAllFields();
+    view.waitForGo();
+    return true;
+}

@@ -1,0 +1,50 @@
+// The trial strategy: each option of each undecided field is tried on a scratch copy of
+// the options, with silent set eliminations of one size run until nothing changes. An
+// option whose trial leaves some field without options cannot stand; the first such
+// trial is shown and the option removed from the board.
+#pragma once
+
+#include "board.h"
+#include "view.h"
+
+#include <array>
+#include <cstdint>
+
+// The scratch copy of the options, in the board's order: (column x, row y) is element
+// (x - 1) * 9 + (y - 1). Reach it through trialAt.
+extern std::array<TOptions, 81> trialGrid;
+
+// The element of trialGrid for column x, row y (1..9).
+inline TOptions &trialAt(unsigned x, unsigned y) { return trialGrid[(x - 1) * 9 + (y - 1)]; }
+
+// trialGrid := the options of the board. The passes below skip areas whose options gave
+// nothing and have not changed since; so between loadTrialGrid and the passes, change
+// trialGrid only through placeTrialDigit.
+void loadTrialGrid();
+// Removes s from every element of trialGrid in column x, row y and their group.
+void placeTrialDigit(unsigned x, unsigned y, TOptions s);
+// One silent walk of naked and hidden sets of size n (1..4) over areaBuf; true when it
+// removed an option.
+bool eliminateSubsets(unsigned n);
+// One pass of eliminateSubsets(n) over the rows, columns or groups of trialGrid. A field
+// left without options in an area that lost options is noted in zeroField (the highest
+// position of the area), which ends the pass. True when an area lost options or a field
+// was noted.
+bool trialRows(std::uint8_t &zeroField, unsigned n);
+bool trialColumns(std::uint8_t &zeroField, unsigned n);
+bool trialGroups(std::uint8_t &zeroField, unsigned n);
+
+// The first trial, in the order set size, field, digit, that leaves a field without
+// options. Fills in the trial and the noted field and leaves trialGrid as that trial left
+// it; false when no trial does. Changes nothing on the board and draws nothing.
+struct TTrialFind {
+    std::uint8_t setSize = 0;
+    std::uint8_t field = 0;
+    std::uint8_t digit = 0;
+    std::uint8_t zeroField = 0;
+};
+bool searchZeroOptionField(TTrialFind &find);
+
+// The strategy: searches, then shows the failed trial, waits, removes the tried option
+// from the board, redraws and waits again. True when it found one.
+bool findZeroOptionField(BoardView &view);

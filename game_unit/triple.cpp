@@ -1,0 +1,121 @@
+#include "triple.h"
+
+#include "analysis_texts.h"
+#include "area.h"
+
+#include <string>
+
+// A row and a column are handled by the same code with rows and columns exchanged: the
+// field at place a (1..9) along line b is (column a, row b) for a row and (column b, row a)
+// for a column. The triple t covers places 3t - 2 .. 3t; the group rest is the triple's
+// places in the other two lines of the line's band.
+namespace {
+
+unsigned band(unsigned i) { return (i - 1) / 3 + 1; }
+
+unsigned firstOfBand(unsigned line) { return 3 * (band(line) - 1) + 1; }
+
+std::uint8_t columnOf(bool isColumn, unsigned a, unsigned b) { return isColumn ? b : a; }
+
+std::uint8_t rowOf(bool isColumn, unsigned a, unsigned b) { return isColumn ? a : b; }
+
+TField &fieldOn(bool isColumn, unsigned a, unsigned b)
+{
+    return fieldAt(columnOf(isColumn, a, b), rowOf(isColumn, a, b));
+}
+
+TOptions lineUnion(bool isColumn, unsigned line, unsigned t)
+{
+    TOptions result = 0;
+    for (unsigned a = 1; a <= 9; ++a)
+        if (band(a) != t)
+            result |= fieldOn(isColumn, a, line).options;
+    return result;
+}
+
+TOptions groupUnion(bool isColumn, unsigned line, unsigned t)
+{
+    TOptions result = 0;
+    for (unsigned b = firstOfBand(line); b < firstOfBand(line) + 3; ++b)
+        if (b != line)
+            for (unsigned a = 3 * t - 2; a <= 3 * t; ++a)
+                result |= fieldOn(isColumn, a, b).options;
+    return result;
+}
+
+// Crosses what goes along the line and in the group rest, and marks it in the triple's
+// free fields: there it is what only the triple can take.
+void showTriple(BoardView &view, bool isColumn, unsigned line, unsigned t, TOptions drop)
+{
+    for (unsigned a = 1; a <= 9; ++a) {
+        const TField &f = fieldOn(isColumn, a, line);
+        const TOptions s = f.options & drop;
+        if (!s)
+            continue;
+        if (band(a) != t)
+            crossOptionSet(view, columnOf(isColumn, a, line), rowOf(isColumn, a, line), s);
+        else if (f.origin == orFree)
+            markOptionSet(view, columnOf(isColumn, a, line), rowOf(isColumn, a, line), s);
+    }
+    for (unsigned b = firstOfBand(line); b < firstOfBand(line) + 3; ++b)
+        if (b != line)
+            for (unsigned a = 3 * t - 2; a <= 3 * t; ++a)
+                if (const TOptions s = fieldOn(isColumn, a, b).options & drop)
+                    crossOptionSet(view, columnOf(isColumn, a, b), rowOf(isColumn, a, b), s);
+}
+
+// Both rests keep only the digits that both can take; the triple is left as it is.
+void applyTriple(bool isColumn, unsigned line, unsigned t, TOptions keep)
+{
+    for (unsigned a = 1; a <= 9; ++a)
+        if (band(a) != t)
+            fieldOn(isColumn, a, line).options &= keep;
+    for (unsigned b = firstOfBand(line); b < firstOfBand(line) + 3; ++b)
+        if (b != line)
+            for (unsigned a = 3 * t - 2; a <= 3 * t; ++a)
+                fieldOn(isColumn, a, b).options &= keep;
+}
+
+bool findTriple(BoardView &view, bool isColumn, unsigned line, unsigned t)
+{
+    const TOptions inLine = lineUnion(isColumn, line, t);
+    const TOptions inGroup = groupUnion(isColumn, line, t);
+    if (inLine == inGroup)
+        return false;
+    const TOptions keep = inLine & inGroup;
+    showTriple(view, isColumn, line, t, keep ^ allOptions);
+    view.setMessage((isColumn ? "column[" : "row[") + std::to_string(line) + "] " + "triple[" +
+                    std::to_string(t) + "]");
+    view.waitForGo();
+    applyTriple(isColumn, line, t, keep);
+    view.drawAllFields();
+    view.setMessage(analysisTexts::pressGoOrSpace);
+    view.waitForGo();
+    return true;
+}
+
+} // namespace
+
+void markOptionSet(BoardView &view, unsigned column, unsigned row, TOptions set)
+{
+    for (std::uint8_t d = 1; d <= 9; ++d)
+        if (set & digitSet(d))
+            view.markOption(fieldNr(column, row), d, markColour);
+}
+
+void crossOptionSet(BoardView &view, unsigned column, unsigned row, TOptions set)
+{
+    for (std::uint8_t d = 1; d <= 9; ++d)
+        if (set & digitSet(d))
+            view.crossOption(fieldNr(column, row), d);
+}
+
+bool findRowTriple(BoardView &view, unsigned t, unsigned r)
+{
+    return findTriple(view, false, r, t);
+}
+
+bool findColumnTriple(BoardView &view, unsigned c, unsigned t)
+{
+    return findTriple(view, true, c, t);
+}

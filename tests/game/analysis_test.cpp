@@ -1,0 +1,281 @@
+#include "analysis.h"
+#include "board_setup.h"
+#include "fake_view.h"
+#include "subset.h"
+#include "trial.h"
+#include "triple.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+const std::string pressGo = "press GO or <space> to continue";
+
+class AnalysisTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        resetWindowState();
+        clearBoard();
+    }
+    FakeView view;
+};
+
+// Row 3: a naked pair at positions 1 and 2 leaves a single at position 3, which leaves a
+// single at position 4; column 3 then has a single at position 3. The rest is empty.
+void setUpChain()
+{
+    for (unsigned k = 5; k <= 9; ++k)
+        optionsOf(rowField(3, k)) = allBut({4, 8});
+    optionsOf(rowField(3, 1)) = optionsOf(rowField(3, 2)) = digits({4, 8});
+    optionsOf(rowField(3, 3)) = digits({4, 6});
+    optionsOf(rowField(3, 4)) = digits({6, 7});
+}
+
+// Row 4 lacks 3 outside triple 2, and only fields 40 and 51 of the rest of group 5 hold
+// it: no set in any area, one row triple, and then nothing more.
+void setUpRowTriple()
+{
+    for (unsigned column : {1u, 2u, 3u, 7u, 8u, 9u})
+        fieldAt(column, 4).options = allBut({3});
+    for (unsigned row : {5u, 6u})
+        for (unsigned column = 4; column <= 6; ++column)
+            fieldAt(column, row).options = allBut({3});
+    fieldAt(4, 5).options = fieldAt(6, 6).options = allOptions;
+}
+
+// A solved board but for field 1, which still has 2 besides its 1: one step in row 1
+// solves it, the hidden single at position 1 coming before the naked one at position 2.
+void setUpLastStep()
+{
+    loadSolvedPattern();
+    optionsOf(1) = digits({1, 2});
+    optionsOf(2) = digits({2});
+}
+
+TEST_F(AnalysisTest, RestartsFromTheCheapestAfterEveryFind)
+{
+    setUpChain();
+    view.script = {Press::go, Press::go, Press::go, Press::go, Press::go, Press::go, Press::stop};
+    runAnalysis(view);
+    const std::vector<std::string> expected{
+        "row 3:  Check Fields[1,2]",
+        pressGo,
+        "row 3:  Check Fields[3] (single option in field)",
+        pressGo,
+        "row 3:  Check Fields[4] (single option in field)",
+        pressGo,
+        "column 3:  Check Fields[3] (single option in field)",
+        pressGo,
+        "analyses terminated"};
+    EXPECT_EQ(view.messages(), expected);
+    EXPECT_EQ(optionsOf(rowField(3, 3)), digits({6}));
+    EXPECT_EQ(optionsOf(columnField(3, 5)), allBut({6})) << "the stopped step was applied";
+    EXPECT_FALSE(analysisRunning);
+}
+
+TEST_F(AnalysisTest, EndingsAndTheirPauses)
+{
+    struct Case {
+        const char *name;
+        void (*setUp)();
+        std::vector<std::string> messages;
+        int pauses;
+    };
+    const std::vector<Case> cases{
+        {"solved board", loadSolvedPattern, {"game solved"}, 1},
+        {"last step",
+         setUpLastStep,
+         {"row 1:  Check Fields[2,3,4,5,6,7,8,9] (only field for option)", pressGo,
+          "game solved"},
+         3},
+        {"nothing found", clearBoard, {}, 0},
+        {"triple, then nothing", setUpRowTriple, {"row[4] triple[2]", pressGo}, 2},
+    };
+    for (const Case &c : cases) {
+        SetUp();
+        c.setUp();
+        FakeView fresh;
+        bool runningAtPauses = true;
+        fresh.onPause = [&](int) { runningAtPauses = runningAtPauses && analysisRunning; };
+        runAnalysis(fresh);
+        EXPECT_EQ(fresh.messages(), c.messages) << c.name;
+        EXPECT_EQ(fresh.pauses, c.pauses) << c.name;
+        EXPECT_TRUE(runningAtPauses) << c.name;
+        EXPECT_FALSE(analysisRunning) << c.name;
+    }
+}
+
+TEST_F(AnalysisTest, InsufficientOptionsAreReportedAgainUntilStopped)
+{
+    optionsOf(rowField(2, 1)) = 0;
+    const std::vector<TOptions> before = allOptionsOnBoard();
+    view.script = {Press::go, Press::space, Press::stop};
+    runAnalysis(view);
+    const std::string report = "insufficient options  row 2:";
+    EXPECT_EQ(view.messages(),
+              (std::vector<std::string>{report, report, report, "analyses terminated"}));
+    EXPECT_EQ(allOptionsOnBoard(), before);
+}
+
+TEST_F(AnalysisTest, ClearsFlagsLeftFromBefore)
+{
+    setUpChain();
+    stopRequest = true;
+    waiting = true;
+    view.script = {Press::stop};
+    runAnalysis(view);
+    EXPECT_EQ(view.messages().front(), "row 3:  Check Fields[1,2]");
+}
+
+// Records the board at the explanation of each find of a run, with its text.
+struct Find {
+    std::vector<TOptions> board;
+    std::string text;
+};
+
+std::vector<Find> recordFinds(FakeView &view)
+{
+    std::vector<Find> finds;
+    view.onPause = [&](int) {
+        const std::string text = view.messages().back();
+        if (text != pressGo && text != "game solved" && text != "analyses terminated")
+            finds.push_back({allOptionsOnBoard(), text});
+    };
+    runAnalysis(view);
+    return finds;
+}
+
+void putOptions(const std::vector<TOptions> &options)
+{
+    for (unsigned field = 1; field <= 81; ++field)
+        optionsOf(field) = options[field - 1];
+}
+
+// The text of the first find on the board in the order subsets (by size, then area), row
+// triples (by row, then triple), column triples (by column, then triple), trial; empty
+// when there is none. It applies the find.
+std::string firstFind()
+{
+    FakeView silent;
+    bool found = false;
+    for (unsigned n = 1; n <= 4 && !found; ++n)
+        for (unsigned u = 1; u <= 27 && !found; ++u)
+            found = findSubset(silent, n, u);
+    for (unsigned r = 1; r <= 9 && !found; ++r)
+        for (unsigned t = 1; t <= 3 && !found; ++t)
+            found = findRowTriple(silent, t, r);
+    for (unsigned c = 1; c <= 9 && !found; ++c)
+        for (unsigned t = 1; t <= 3 && !found; ++t)
+            found = findColumnTriple(silent, c, t);
+    if (!found)
+        found = findZeroOptionField(silent);
+    return found ? silent.messages().front() : std::string();
+}
+
+std::string kindOf(const std::string &text)
+{
+    if (text.find("zero option field") != std::string::npos)
+        return "trial";
+    if (text.find("triple[") != std::string::npos)
+        return "triple";
+    return "subset";
+}
+
+TEST(WholeAnalysis, EveryFindIsTheFirstInTheOrderOnItsBoard)
+{
+    std::set<std::string> kinds;
+    for (const std::string &puzzle : readPuzzles("sudoku_exchange_diabolical_500.txt", 3)) {
+        resetWindowState();
+        loadPuzzle(puzzle);
+        FakeView view;
+        const std::vector<Find> finds = recordFinds(view);
+        EXPECT_EQ(view.messages().back(), "game solved") << puzzle;
+        for (const Find &find : finds) {
+            putOptions(find.board);
+            EXPECT_EQ(firstFind(), find.text) << puzzle;
+            kinds.insert(kindOf(find.text));
+        }
+    }
+    EXPECT_EQ(kinds, (std::set<std::string>{"subset", "triple", "trial"}));
+}
+
+TEST(WholeAnalysis, SolvesEasyPuzzlesToTheirSolutions)
+{
+    const std::vector<std::string> puzzles = readPuzzles("sudoku_exchange_easy_500.txt", 5);
+    const std::vector<std::string> solutions =
+        readPuzzles("sudoku_exchange_easy_500.solutions.txt", 5);
+    ASSERT_EQ(puzzles.size(), 5u);
+    for (std::size_t i = 0; i < puzzles.size(); ++i) {
+        resetWindowState();
+        loadPuzzle(puzzles[i]);
+        FakeView view;
+        runAnalysis(view);
+        EXPECT_EQ(view.messages().back(), "game solved");
+        for (unsigned field = 1; field <= 81; ++field)
+            EXPECT_EQ(optionsOf(field), digitSet(unsigned(solutions[i][field - 1] - '0')))
+                << "puzzle " << i << " field " << field;
+    }
+}
+
+// A board on which the first find of the analysis is a trial: taken at the first trial of
+// a run over a hard puzzle.
+std::vector<TOptions> boardBeforeFirstTrial()
+{
+    resetWindowState();
+    loadPuzzle(readPuzzles("sudoku_exchange_diabolical_500.txt", 1).front());
+    FakeView view;
+    std::vector<TOptions> board;
+    view.onPause = [&](int) {
+        if (board.empty() && kindOf(view.messages().back()) == "trial")
+            board = allOptionsOnBoard();
+        if (!board.empty())
+            stopRequest = true;
+    };
+    runAnalysis(view);
+    return board;
+}
+
+TEST_F(AnalysisTest, StopAtEitherPauseOfAStepEndsAfterTheStep)
+{
+    const std::vector<TOptions> trialBoard = boardBeforeFirstTrial();
+    ASSERT_FALSE(trialBoard.empty());
+    struct Case {
+        const char *name;
+        std::function<void()> setUp;
+        std::function<bool()> applied;
+        std::string ending;
+    };
+    const std::vector<Case> cases{
+        {"subset", setUpChain, [] { return optionsOf(rowField(3, 3)) == digits({6}); },
+         "analyses terminated"},
+        {"subset that solves", setUpLastStep, [] { return optionsOf(1) == digits({1}); },
+         "game solved"},
+        {"triple", setUpRowTriple, [] { return optionsOf(40) == allBut({3}); },
+         "analyses terminated"},
+        {"trial", [&] { putOptions(trialBoard); },
+         [&] { return allOptionsOnBoard() != trialBoard; }, "analyses terminated"},
+    };
+    for (const Case &c : cases)
+        for (int stopAt : {1, 2}) {
+            SetUp();
+            c.setUp();
+            FakeView fresh;
+            fresh.script = stopAt == 1 ? std::deque<Press>{Press::stop}
+                                       : std::deque<Press>{Press::go, Press::stop};
+            runAnalysis(fresh);
+            const std::vector<std::string> messages = fresh.messages();
+            ASSERT_EQ(messages.size(), 3u) << c.name << " " << stopAt;
+            EXPECT_EQ(messages[1], pressGo) << c.name << " " << stopAt;
+            EXPECT_EQ(messages[2], c.ending) << c.name << " " << stopAt;
+            EXPECT_EQ(fresh.pauses, 3) << c.name << " " << stopAt;
+            EXPECT_TRUE(c.applied()) << c.name << " " << stopAt;
+            if (std::string(c.name) == "trial") {
+                EXPECT_EQ(kindOf(messages[0]), "trial");
+            }
+        }
+}
+
+} // namespace

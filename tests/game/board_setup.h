@@ -1,0 +1,85 @@
+// Small helpers that set up boards for the strategy tests.
+#pragma once
+
+#include "board.h"
+#include "window_state.h"
+
+#include <fstream>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+// The set of the given digits.
+inline TOptions digits(std::initializer_list<unsigned> list)
+{
+    TOptions result = 0;
+    for (unsigned d : list)
+        result |= digitSet(d);
+    return result;
+}
+
+// All digits but the given ones.
+inline TOptions allBut(std::initializer_list<unsigned> list)
+{
+    return allOptions & TOptions(~digits(list));
+}
+
+inline TOptions &optionsOf(unsigned field) { return fieldOf(field).options; }
+
+// The puzzles of a file of the puzzle folder: 81 characters a line, '.' or '0' empty;
+// comment lines and anything after a ':' are left out.
+inline std::vector<std::string> readPuzzles(const std::string &name, std::size_t limit = 0)
+{
+    std::vector<std::string> result;
+    std::ifstream in(std::string(PUZZLE_DIR) + "/" + name);
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        result.push_back(line.substr(0, 81));
+        if (limit && result.size() == limit)
+            break;
+    }
+    return result;
+}
+
+// An empty board with the puzzle's digits as original ones and their options computed.
+inline void loadPuzzle(const std::string &puzzle)
+{
+    clearBoard();
+    for (unsigned field = 1; field <= 81; ++field) {
+        const char c = puzzle[field - 1];
+        if (c >= '1' && c <= '9') {
+            fieldOf(field).digit = std::uint8_t(c - '0');
+            fieldOf(field).origin = orOriginal;
+        }
+    }
+    recalcOptions();
+}
+
+// A solved board: every field holds the digit of a standard pattern, its options that
+// digit alone. Row 1 reads 1 to 9.
+inline unsigned patternDigit(unsigned column, unsigned row)
+{
+    return ((row - 1) * 3 + (row - 1) / 3 + (column - 1)) % 9 + 1;
+}
+
+inline void loadSolvedPattern()
+{
+    clearBoard();
+    for (unsigned row = 1; row <= 9; ++row)
+        for (unsigned column = 1; column <= 9; ++column) {
+            TField &f = fieldAt(column, row);
+            f.digit = std::uint8_t(patternDigit(column, row));
+            f.origin = orOriginal;
+            f.options = digitSet(f.digit);
+        }
+}
+
+// The options of all 81 fields, for comparing boards.
+inline std::vector<TOptions> allOptionsOnBoard()
+{
+    std::vector<TOptions> result;
+    for (unsigned field = 1; field <= 81; ++field)
+        result.push_back(optionsOf(field));
+    return result;
+}

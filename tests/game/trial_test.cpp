@@ -1,0 +1,160 @@
+#include "area.h"
+#include "board_setup.h"
+#include "fake_view.h"
+#include "trial.h"
+#include "trial_reference.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class TrialTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        resetWindowState();
+        clearBoard();
+    }
+    FakeView view;
+};
+
+// A solved board but for fields 1 and 2 of row 1, which may hold 1 or 2. Trying 2 in
+// field 1 empties field 28 (column 1's 2) at once, which no pass looks at since nothing
+// was eliminated there; column 2 then has 1 twice, and its naked and hidden single empty
+// fields 2 and 74. The highest, 74, is framed.
+void setUpOpenPair()
+{
+    loadSolvedPattern();
+    for (unsigned field : {1u, 2u})
+        fieldOf(field) = TField{orFree, 0, digits({1, 2})};
+}
+
+TEST_F(TrialTest, FailedTrialIsShownThenItsDigitRemoved)
+{
+    setUpOpenPair();
+    std::vector<TOptions> atFirstPause;
+    const std::vector<TOptions> before = allOptionsOnBoard();
+    view.onPause = [&](int pause) {
+        if (pause == 1)
+            atFirstPause = allOptionsOnBoard();
+    };
+
+    EXPECT_TRUE(findZeroOptionField(view));
+
+    const std::vector<std::string> log{
+        "cross 2 1",
+        "cross 2 2",
+        "cross 28 2",
+        "cross 74 1",
+        "trial 1 2",
+        "frame 74 FF0000",
+        "message column 1 row 1 option 2 --> zero option field",
+        "wait",
+        "message press GO or <space> to continue",
+        "all fields",
+        "wait"};
+    EXPECT_EQ(view.log, log);
+    EXPECT_EQ(atFirstPause, before);
+    std::vector<TOptions> expected = before;
+    expected[0] = digits({1});
+    EXPECT_EQ(allOptionsOnBoard(), expected) << "only the tried option goes";
+}
+
+TEST_F(TrialTest, SolverDigitWithSeveralOptionsIsTriedLikeAnEmptyField)
+{
+    setUpOpenPair();
+    fieldOf(1) = TField{orFree, 1, digits({1, 2})};
+    EXPECT_TRUE(findZeroOptionField(view));
+    EXPECT_EQ(view.messages().front(), "column 1 row 1 option 2 --> zero option field");
+    EXPECT_EQ(optionsOf(1), digits({1}));
+}
+
+TEST_F(TrialTest, NothingFoundDrawsAndChangesNothing)
+{
+    // The empty board: no trial empties a field. A solved board: nothing to try.
+    for (bool solved : {false, true}) {
+        if (solved)
+            loadSolvedPattern();
+        else
+            clearBoard();
+        const std::vector<TOptions> before = allOptionsOnBoard();
+        view.setMessage("as it was");
+        EXPECT_FALSE(findZeroOptionField(view));
+        EXPECT_EQ(view.log, std::vector<std::string>{"message as it was"});
+        EXPECT_EQ(allOptionsOnBoard(), before);
+        view.log.clear();
+    }
+}
+
+TEST_F(TrialTest, StopDuringTheExplanationStillRemovesTheTriedOption)
+{
+    setUpOpenPair();
+    view.script = {Press::stop};
+    EXPECT_TRUE(findZeroOptionField(view));
+    EXPECT_EQ(view.pauses, 2);
+    EXPECT_EQ(optionsOf(1), digits({1}));
+}
+
+TEST_F(TrialTest, PlacingADigitClearsItsRowColumnAndGroup)
+{
+    for (unsigned x = 1; x <= 9; ++x)
+        for (unsigned y = 1; y <= 9; ++y)
+            trialAt(x, y) = allOptions;
+    placeTrialDigit(5, 4, digits({7}));
+    for (unsigned field = 1; field <= 81; ++field) {
+        std::uint8_t x, y;
+        fieldPos(field, x, y);
+        const bool peer = x == 5 || y == 4 || groupOfField(field) == 5;
+        EXPECT_EQ(trialAt(x, y), peer ? allBut({7}) : allOptions) << field;
+    }
+}
+
+TEST_F(TrialTest, SilentEliminationSeesEarlierRemovals)
+{
+    // {1} is a naked single: 5 goes from position 2, which is then a naked single of 6
+    // when the walk reaches it, and 6 goes from position 3. Both tests of one combination
+    // use the unions taken before either removed anything: at {4} the hidden single of 9
+    // strips position 4 to 9.
+    areaBuf = {0, digits({5}), digits({5, 6}), digits({6, 7, 8}), digits({1, 2, 9}),
+               allBut({9}), allBut({9}), allBut({9}), allBut({9}), allBut({9})};
+    EXPECT_TRUE(eliminateSubsets(1));
+    EXPECT_EQ(areaBuf[2], digits({6}));
+    EXPECT_EQ(areaBuf[3], digits({7, 8}));
+    EXPECT_EQ(areaBuf[4], digits({9}));
+    EXPECT_FALSE(eliminateSubsets(4)) << areaBuf[5];
+}
+
+// The program's search against the literal one on boards along a trial-only analysis of
+// hard puzzles: the same find, and the same options left by the reported trial.
+TEST(TrialSearch, AgreesWithTheLiteralSearch)
+{
+    unsigned compared = 0, bySize[5] = {};
+    for (const std::string &puzzle : readPuzzles("tdoku_forum_hardest_1106.txt", 6)) {
+        loadPuzzle(puzzle);
+        for (int step = 0; step < 12; ++step) {
+            TTrialFind find;
+            const bool found = searchZeroOptionField(find);
+            const reference::TrialResult expected = reference::searchZeroOptionField();
+            ++compared;
+            ASSERT_EQ(found, expected.found) << puzzle << " step " << step;
+            if (!found)
+                break;
+            ASSERT_EQ(find.setSize, expected.setSize) << puzzle << " step " << step;
+            ASSERT_EQ(find.field, expected.field);
+            ASSERT_EQ(find.digit, expected.digit);
+            ASSERT_EQ(find.zeroField, expected.zeroField);
+            for (unsigned field = 1; field <= 81; ++field) {
+                std::uint8_t x, y;
+                fieldPos(field, x, y);
+                ASSERT_EQ(trialAt(x, y), expected.grid[field]) << "field " << field;
+            }
+            ++bySize[find.setSize];
+            optionsOf(find.field) &= TOptions(~digitSet(find.digit));
+        }
+    }
+    EXPECT_GT(compared, 20u);
+    EXPECT_GT(bySize[1], 0u);
+    EXPECT_GT(bySize[2] + bySize[3] + bySize[4], 0u) << "some finds need larger sets";
+}
+
+} // namespace

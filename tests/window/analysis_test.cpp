@@ -1,0 +1,218 @@
+// The step-by-step analysis through the real window: GO pressed from a timer at every
+// pause, as a person would press it.
+#include "PaintSurface.h"
+#include "SpeedButton.h"
+#include "analysis.h"
+#include "board.h"
+#include "window_state.h"
+#include "window_support.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Line number `line` (from 0) of a file of the shared puzzle folder, beside the worktree.
+std::string lineOf(const char *file, int line)
+{
+    const std::filesystem::path folder =
+        std::filesystem::path(__FILE__).parent_path() / "../../../shared/puzzles";
+    std::ifstream in(folder / file);
+    std::string text;
+    for (int i = 0; i <= line; ++i)
+        std::getline(in, text);
+    return text.substr(0, 81);
+}
+
+// Puts a puzzle on the board as original digits and shows it.
+void loadPuzzle(TForm1 &form, const std::string &puzzle)
+{
+    clearBoard();
+    for (unsigned field = 1; field <= 81; ++field)
+        if (const char c = puzzle[field - 1]; c >= '1' && c <= '9')
+            fieldOf(field) = TField{orOriginal, std::uint8_t(c - '0'), 0};
+    recalcOptions();
+    form.drawAllFields();
+}
+
+// Watches the window from a timer while an analysis runs inside a GO click: at every
+// pause it notes the message line and then acts, pressing GO unless told otherwise. The
+// action runs from a timer of its own, so that a pause nested inside it is still seen.
+struct PauseWatcher {
+    TForm1 &form;
+    QStringList messages;
+    std::function<void(int pause)> act;
+    QTimer timer;
+    bool pressPending = false;
+
+    explicit PauseWatcher(TForm1 &window) : form(window)
+    {
+        timer.setInterval(1);
+        QObject::connect(&timer, &QTimer::timeout, [this] { check(); });
+        timer.start();
+    }
+
+    void check()
+    {
+        if (!waiting || pressPending)
+            return;
+        messages << form.msglabel->text();
+        pressPending = true;
+        QTimer::singleShot(0, &timer, [this, pause = int(messages.size())] {
+            pressPending = false;
+            if (act)
+                act(pause);
+            else
+                QTest::mouseClick(form.GObtn, Qt::LeftButton);
+        });
+    }
+};
+
+} // namespace
+
+class AnalysisWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        resetWindowState();
+        form = openWindow();
+    }
+    void cleanup() { form.reset(); }
+
+    void goOutsideModeAnalyseOnlySaysSo()
+    {
+        for (std::uint8_t mode : {gmNone, gmNew, gmPlay}) {
+            gameMode = mode;
+            QTest::mouseClick(form->GObtn, Qt::LeftButton);
+            QCOMPARE(form->msglabel->text(), QString("analyse not selected"));
+            QVERIFY(!form->optionbox->isChecked());
+            QVERIFY(!analysisRunning);
+        }
+    }
+
+    void firstGoTicksShowOnly()
+    {
+        gameMode = gmAnalyse;
+        loadPuzzle(*form, lineOf("sudoku_exchange_easy_500.txt", 0));
+        const QImage before = boardPicture(*form);
+        std::vector<TOptions> options;
+        for (const TField &f : board)
+            options.push_back(f.options);
+        QTest::mouseClick(form->GObtn, Qt::LeftButton);
+        QVERIFY(form->optionbox->isChecked());
+        QCOMPARE(form->msglabel->text(), QString("press GO to continue"));
+        QVERIFY2(boardPicture(*form) != before, "the options are shown");
+        for (std::size_t i = 0; i < board.size(); ++i)
+            QCOMPARE(board[i].options, options[i]);
+        QVERIFY(!analysisRunning);
+    }
+
+    void wholeAnalysisOfAPuzzle()
+    {
+        const std::string solution = lineOf("sudoku_exchange_easy_500.solutions.txt", 0);
+        loadPuzzle(*form, lineOf("sudoku_exchange_easy_500.txt", 0));
+        gameMode = gmAnalyse;
+        form->optionbox->setChecked(true);
+        form->moveCursor(12);
+        PauseWatcher watcher(*form);
+        bool disabledAtPauses = true;
+        watcher.act = [&](int) {
+            disabledAtPauses = disabledAtPauses && !form->SpeedButton8->isEnabled() &&
+                               !form->SpeedButton4->isEnabled() && form->SpeedButton5->isEnabled();
+            QTest::mouseClick(form->GObtn, Qt::LeftButton);
+        };
+
+        QTest::mouseClick(form->GObtn, Qt::LeftButton);
+
+        const QStringList first{"row 1:  Check Fields[1,2,4,5,6,7,8,9] (only field for option)",
+                                "press GO or <space> to continue",
+                                "row 5:  Check Fields[1,2,3,4,5,6,7,9] (only field for option)",
+                                "press GO or <space> to continue",
+                                "row 5:  Check Fields[2,3,4,5,6,7,8,9] (only field for option)",
+                                "press GO or <space> to continue",
+                                "row 7:  Check Fields[1,2,3,5,6,7,8,9] (only field for option)",
+                                "press GO or <space> to continue",
+                                "row 7:  Check Fields[5] (single option in field)",
+                                "press GO or <space> to continue",
+                                "row 7:  Check Fields[6] (single option in field)"};
+        QCOMPARE(watcher.messages.mid(0, first.size()), first);
+        QCOMPARE(watcher.messages.back(), QString("game solved"));
+        QCOMPARE(form->msglabel->text(), QString("analyses ended"));
+        QVERIFY(!analysisRunning);
+        QVERIFY(disabledAtPauses);
+        QVERIFY(form->SpeedButton8->isEnabled() && form->SpeedButton4->isEnabled());
+        QCOMPARE(cursorField, std::uint8_t(0));
+        for (unsigned field = 1; field <= 81; ++field)
+            QCOMPARE(fieldOf(field).options, digitSet(unsigned(solution[field - 1] - '0')));
+    }
+
+    void showingAFindDrawsItOnTheBoard()
+    {
+        loadPuzzle(*form, lineOf("sudoku_exchange_easy_500.txt", 0));
+        gameMode = gmAnalyse;
+        form->optionbox->setChecked(true);
+        form->PaintBox1Paint();
+        PauseWatcher watcher(*form);
+        int greenAtFirst = -1, greenAtSecond = -1;
+        // Row 1, position 3 (field 3): its hidden single gets a green mark.
+        const QRect field3 = form->fieldRect(3);
+        watcher.act = [&](int pause) {
+            const int green = countColour(boardPicture(*form), field3, 0x00D000);
+            (pause == 1 ? greenAtFirst : greenAtSecond) = green;
+            QTest::mouseClick(pause == 2 ? form->exitBtn : form->GObtn, Qt::LeftButton);
+        };
+        QTest::mouseClick(form->GObtn, Qt::LeftButton);
+        QVERIFY(greenAtFirst > 0);
+        QCOMPARE(greenAtSecond, 0);
+        // After the stop no pause waits any more: "analyses ended" follows at once.
+        QCOMPARE(watcher.messages.size(), 2);
+        QCOMPARE(form->msglabel->text(), QString("analyses ended"));
+        QVERIFY(!analysisRunning);
+        QCOMPARE(fieldOf(3).options, digitSet(8));
+    }
+
+    // A stop and a GO handled in one pass of a pause: the GO must not start a second
+    // analysis inside the waiting one; it ends the pause and cancels the stop.
+    void goWithStopInOnePassContinuesTheSameAnalysis()
+    {
+        loadPuzzle(*form, lineOf("sudoku_exchange_easy_500.txt", 0));
+        gameMode = gmAnalyse;
+        form->optionbox->setChecked(true);
+        PauseWatcher watcher(*form);
+        watcher.act = [&](int pause) {
+            if (pause == 1) {
+                QTest::mouseClick(form->exitBtn, Qt::LeftButton);
+                QTest::mouseClick(form->GObtn, Qt::LeftButton);
+            } else if (pause >= 4) {
+                QTest::mouseClick(form->exitBtn, Qt::LeftButton);
+            } else {
+                QTest::mouseClick(form->GObtn, Qt::LeftButton);
+            }
+        };
+        QTest::mouseClick(form->GObtn, Qt::LeftButton);
+        const QStringList expected{
+            "row 1:  Check Fields[1,2,4,5,6,7,8,9] (only field for option)",
+            "press GO or <space> to continue",
+            "row 5:  Check Fields[1,2,3,4,5,6,7,9] (only field for option)",
+            "press GO or <space> to continue"};
+        QCOMPARE(watcher.messages, expected);
+        QCOMPARE(form->msglabel->text(), QString("analyses ended"));
+        QVERIFY(!analysisRunning);
+    }
+
+private:
+    std::unique_ptr<TForm1> form;
+};
+
+QTEST_MAIN(AnalysisWindowTest)
+#include "analysis_test.moc"
