@@ -106,6 +106,9 @@ private:
     void connectHandlers();
     void takeFocusFromControls();
     void setTitle(const QString &gameName = {});
+    QString askOpenPath();
+    QString askSavePath();
+    void loadStartupGame();
 
     QStringList commandLine;
     std::unique_ptr<Canvas> boardCanvas;
