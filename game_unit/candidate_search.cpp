@@ -115,9 +115,34 @@ constexpr std::array<TAreaSegments, 28> makeSegments()
 
 constexpr std::array<TAreaSegments, 28> areaSegments = makeSegments();
 
+constexpr std::array<std::uint32_t, 82> makeAreaBits()
+{
+    std::array<std::uint32_t, 82> result{};
+    for (unsigned field = 1; field <= 81; ++field)
+        for (unsigned area = 1; area <= 27; ++area)
+            if (inArea(area, field))
+                result[field] |= 1u << (area - 1);
+    return result;
+}
+
+// The three areas of each field, as bits 0..26 for areas 1..27.
+constexpr std::array<std::uint32_t, 82> areaBits = makeAreaBits();
+constexpr std::uint32_t everyArea = (1u << 27) - 1;
+
+constexpr std::array<std::uint8_t, 512> makeDigitCounts()
+{
+    std::array<std::uint8_t, 512> result{};
+    for (unsigned bits = 1; bits < 512; ++bits)
+        result[bits] = std::uint8_t(result[bits >> 1] + (bits & 1));
+    return result;
+}
+
+// Digits in a set by table: the build targets processors without a counting instruction.
+constexpr std::array<std::uint8_t, 512> digitCounts = makeDigitCounts();
+
 unsigned count(TOptions digits)
 {
-    return unsigned(__builtin_popcount(digits & allOptions));
+    return digitCounts[(digits & allOptions) >> 1];
 }
 
 bool single(TOptions digits)
@@ -125,38 +150,51 @@ bool single(TOptions digits)
     return digits != 0 && (digits & (digits - 1)) == 0;
 }
 
+// What a propagation still has to look at: areas whose fields changed, and fields that
+// became single and whose digit their peers still hold. A field becomes single once.
+struct TPending {
+    std::uint32_t areas = 0;
+    std::array<std::uint8_t, 82> singles;
+    unsigned count = 0;
+};
+
+void changedField(TPending &pending, unsigned field, TOptions left)
+{
+    pending.areas |= areaBits[field];
+    if (single(left))
+        pending.singles[pending.count++] = std::uint8_t(field);
+}
+
 // Takes digits from a field; false when it was open and has none left.
-bool removeDigits(TSearchState &state, unsigned field, TOptions digits)
+bool removeDigits(TSearchState &state, unsigned field, TOptions digits, TPending &pending)
 {
     TOptions &c = state.candidates[field];
     if ((c & digits) == 0)
         return true;
     c &= TOptions(~digits);
-    return (c & allOptions) != 0;
+    const TOptions left = c & allOptions;
+    if (left == 0)
+        return false;
+    if (!(c & settled))
+        changedField(pending, field, left);
+    return true;
 }
 
-// Takes every single candidate's digit from its peers until no new single appears.
-bool settleSingles(TSearchState &state)
+// Takes a single field's digit from its peers.
+bool settle(TSearchState &state, unsigned field, TPending &pending)
 {
-    bool found = true;
-    while (found) {
-        found = false;
-        for (unsigned field = 1; field <= 81; ++field) {
-            const TOptions c = state.candidates[field];
-            if ((c & settled) || !single(c))
-                continue;
-            state.candidates[field] = c | settled;
-            for (const std::uint8_t peer : peerFields[field])
-                if (!removeDigits(state, peer, c))
-                    return false;
-            found = true;
-        }
-    }
+    const TOptions c = state.candidates[field];
+    if (c & settled)
+        return true;
+    state.candidates[field] = c | settled;
+    for (const std::uint8_t peer : peerFields[field])
+        if (!removeDigits(state, peer, c, pending))
+            return false;
     return true;
 }
 
 // A digit the area must take inside one segment is lost to the rest of the crossing area.
-bool lockSegments(TSearchState &state, unsigned area, bool &changed)
+bool lockSegments(TSearchState &state, unsigned area, TPending &pending)
 {
     const TAreaSegments &all = areaSegments[area];
     for (unsigned family = 0; family < all.families; ++family) {
@@ -169,13 +207,9 @@ bool lockSegments(TSearchState &state, unsigned area, bool &changed)
             const TOptions only = seen[s] & TOptions(~(seen[(s + 1) % 3] | seen[(s + 2) % 3]));
             if (only == 0)
                 continue;
-            for (const std::uint8_t field : segments[s].outside) {
-                if ((state.candidates[field] & only) == 0)
-                    continue;
-                if (!removeDigits(state, field, only))
+            for (const std::uint8_t field : segments[s].outside)
+                if (!removeDigits(state, field, only, pending))
                     return false;
-                changed = true;
-            }
         }
     }
     return true;
@@ -184,22 +218,24 @@ bool lockSegments(TSearchState &state, unsigned area, bool &changed)
 // An area's open fields take distinct digits. With fewer candidate digits than open fields
 // it cannot be completed; with exactly as many it takes every one of them, so a digit with
 // one place goes there and a digit confined to one segment leaves the crossing area.
-bool checkArea(TSearchState &state, unsigned area, bool &changed)
+bool checkArea(TSearchState &state, unsigned area, TPending &pending)
 {
     TOptions once = 0, twice = 0;
-    unsigned open = 0;
+    unsigned open = 0, undecided = 0;
     for (const std::uint8_t field : areaFields[area]) {
-        const TOptions c = state.candidates[field] & allOptions;
-        if (c == 0)
+        const TOptions c = state.candidates[field];
+        if ((c & allOptions) == 0)
             continue;
         ++open;
+        undecided += !(c & settled);
         twice |= once & c;
         once |= c;
     }
+    once &= allOptions;
     const unsigned digits = count(once);
     if (digits < open)
         return false;
-    if (digits > open || open == 0)
+    if (digits > open || undecided == 0) // settled singles hold distinct digits
         return true;
     const TOptions onePlace = once & TOptions(~twice);
     if (onePlace != 0)
@@ -212,10 +248,25 @@ bool checkArea(TSearchState &state, unsigned area, bool &changed)
                 return false;
             if (forced != c) {
                 state.candidates[field] = forced;
-                changed = true;
+                changedField(pending, field, forced);
             }
         }
-    return lockSegments(state, area, changed);
+    return lockSegments(state, area, pending);
+}
+
+bool run(TSearchState &state, TPending &pending)
+{
+    for (;;) {
+        while (pending.count > 0)
+            if (!settle(state, pending.singles[--pending.count], pending))
+                return false;
+        if (pending.areas == 0)
+            return true;
+        const unsigned area = unsigned(__builtin_ctz(pending.areas)) + 1;
+        pending.areas &= pending.areas - 1;
+        if (!checkArea(state, area, pending))
+            return false;
+    }
 }
 
 // The open field with the fewest candidates above one; 0 when every open field is settled.
@@ -248,8 +299,7 @@ bool complete(const TSearchState &state, TDigits &digits)
     }
     for (TOptions rest = state.candidates[field] & allOptions; rest != 0; rest &= rest - 1) {
         TSearchState trial = state;
-        trial.candidates[field] = TOptions(rest & -rest);
-        if (propagate(trial) && complete(trial, digits))
+        if (limitCandidates(trial, field, TOptions(rest & -rest)) && complete(trial, digits))
             return true;
     }
     return false;
@@ -262,16 +312,28 @@ const std::array<std::array<std::uint8_t, 20>, 82> peerFields = makePeerFields()
 
 bool propagate(TSearchState &state)
 {
-    for (;;) {
-        if (!settleSingles(state))
-            return false;
-        bool changed = false;
-        for (unsigned area = 1; area <= 27; ++area)
-            if (!checkArea(state, area, changed))
-                return false;
-        if (!changed)
-            return true;
+    TPending pending;
+    pending.areas = everyArea;
+    for (unsigned field = 1; field <= 81; ++field) {
+        const TOptions c = state.candidates[field];
+        if (!(c & settled) && single(c & allOptions))
+            pending.singles[pending.count++] = std::uint8_t(field);
     }
+    return run(state, pending);
+}
+
+bool limitCandidates(TSearchState &state, unsigned field, TOptions keep)
+{
+    const TOptions c = state.candidates[field];
+    const TOptions left = c & keep & allOptions;
+    if (left == 0)
+        return false;
+    if (left == (c & allOptions))
+        return true;
+    state.candidates[field] = left;
+    TPending pending;
+    changedField(pending, field, left);
+    return run(state, pending);
 }
 
 bool placeDigit(TSearchState &state, unsigned field, unsigned digit)
@@ -279,12 +341,16 @@ bool placeDigit(TSearchState &state, unsigned field, unsigned digit)
     const TOptions c = state.candidates[field];
     const TOptions d = digitSet(digit);
     state.candidates[field] = 0;
-    if (c == (d | settled)) // the peers lost the digit already
+    // A settled single's peers lost the digit already, and its areas lose one field and
+    // that digit together, which changes nothing they prove.
+    if (c == (d | settled))
         return true;
+    TPending pending;
+    pending.areas = areaBits[field];
     for (const std::uint8_t peer : peerFields[field])
-        if (!removeDigits(state, peer, d))
+        if (!removeDigits(state, peer, d, pending))
             return false;
-    return propagate(state);
+    return run(state, pending);
 }
 
 bool findCompletion(const TSearchState &state, TDigits &digits)

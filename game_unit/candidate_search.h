@@ -30,6 +30,10 @@ extern const std::array<std::array<std::uint8_t, 20>, 82> peerFields;
 // can no longer be completed.
 bool propagate(TSearchState &state);
 
+// Keeps only the given candidates of an open field, and propagates; false when the rest can
+// no longer be completed.
+bool limitCandidates(TSearchState &state, unsigned field, TOptions keep);
+
 // Closes field with digit (one of its candidates): its peers lose the digit. Propagates;
 // false when the rest can no longer be completed.
 bool placeDigit(TSearchState &state, unsigned field, unsigned digit);

@@ -12,6 +12,23 @@ std::array<bool, 82> levelAlive;
 std::array<std::uint8_t, 82> standing;
 TDigits witness;
 
+// What the kept level states were computed from; levels 1..keptLevels are valid for it. The
+// next press goes on from the last solution, so most of them serve again.
+TOrderedSearch kept;
+unsigned keptLevels = 0;
+
+// Digits from `from` (1..9) on.
+TOptions digitsFrom(unsigned from)
+{
+    return TOptions(allOptions & ~((1u << from) - 1));
+}
+
+// Digits below `digit`.
+TOptions belowDigit(unsigned digit)
+{
+    return TOptions(digitSet(digit) - 1) & allOptions;
+}
+
 bool seesDigit(unsigned field, unsigned digit)
 {
     if (standing[field] == digit)
@@ -38,15 +55,38 @@ bool openLevels(const TOrderedSearch &search, unsigned first, TSearchState &stat
     return propagate(state);
 }
 
+// How many kept level states still hold for this search and its path up to `level`.
+unsigned reusableLevels(const TOrderedSearch &search, unsigned level)
+{
+    if (kept.levelCount != search.levelCount || kept.horizon != search.horizon ||
+        kept.levelField != search.levelField || kept.blocker != search.blocker || keptLevels == 0)
+        return 0;
+    unsigned valid = 1; // the state of level v + 1 follows from that of v and its digit
+    while (valid < level && valid < keptLevels && kept.path[valid] == search.path[valid])
+        ++valid;
+    return valid;
+}
+
 // Replays the path down to `level`, keeping the candidates of each level. A digit the
 // plain search would have accepted narrows the candidates further; a digit it never tested
 // (an edited board) is taken as standing, and the candidates start afresh below it.
 void replayPath(const TOrderedSearch &search, unsigned level)
 {
+    const unsigned reused = reusableLevels(search, level);
     standing = search.blocker;
+    for (unsigned above = 1; above < reused; ++above)
+        standing[search.levelField[above]] = search.path[above];
     TSearchState state;
-    bool alive = openLevels(search, 1, state);
-    for (unsigned above = 1; above < level; ++above) {
+    bool alive;
+    unsigned above = reused;
+    if (reused == 0) {
+        alive = openLevels(search, 1, state);
+        above = 1;
+    } else {
+        state = levelState[reused];
+        alive = levelAlive[reused];
+    }
+    for (; above < level; ++above) {
         levelState[above] = state;
         levelAlive[above] = alive;
         const unsigned field = search.levelField[above], digit = search.path[above];
@@ -62,45 +102,55 @@ void replayPath(const TOrderedSearch &search, unsigned level)
     levelAlive[level] = alive;
 }
 
-// The first digit from `fromDigit` at the level below which the horizon can be reached, or
-// 0; state is then the candidates with it placed and witness a way to the horizon.
-unsigned firstLiveDigit(const TOrderedSearch &search, unsigned level, unsigned fromDigit,
-                        const TSearchState &before, TSearchState &state)
+// The smallest digit among `allowed` below `known` at the field that still leads to the
+// horizon; `known` itself does (the witness shows it). Keeps the witness in step.
+unsigned smallestLiveDigit(const TSearchState &state, unsigned field, TOptions allowed,
+                           unsigned known)
 {
-    const unsigned field = search.levelField[level];
-    const TOptions from = TOptions(allOptions & ~((1u << fromDigit) - 1));
-    for (TOptions rest = before.candidates[field] & from; rest != 0; rest &= rest - 1) {
-        state = before;
-        const unsigned digit = unsigned(__builtin_ctz(rest));
-        if (placeDigit(state, field, digit) && findCompletion(state, witness))
-            return digit;
+    for (;;) {
+        const TOptions smaller = state.candidates[field] & allowed & belowDigit(known);
+        if (smaller == 0)
+            return known;
+        TSearchState trial = state;
+        if (!limitCandidates(trial, field, smaller) || !findCompletion(trial, witness))
+            return known;
+        known = witness[field];
     }
-    return 0;
 }
 
-// From a state known to reach the horizon, the first digits in order that do.
-void descend(TOrderedSearch &search, unsigned level, TSearchState &state)
+// The first digit among `allowed` at the level below which the horizon can be reached, or
+// 0; witness then shows a way to the horizon with it.
+unsigned firstLiveDigit(const TOrderedSearch &search, unsigned level, TOptions allowed)
 {
-    for (; level <= search.horizon; ++level) {
-        const unsigned field = search.levelField[level];
-        const unsigned known = witness[field];
-        const TOptions below = state.candidates[field] & TOptions(digitSet(known) - 1);
-        TSearchState trial;
-        unsigned digit = known;
-        for (TOptions rest = below; rest != 0; rest &= rest - 1) {
-            trial = state;
-            const unsigned smaller = unsigned(__builtin_ctz(rest));
-            if (placeDigit(trial, field, smaller) && findCompletion(trial, witness)) {
-                digit = smaller;
-                break;
-            }
-        }
-        if (digit == known)
-            placeDigit(state, field, digit); // the witness shows it holds
-        else
-            state = trial;
+    const unsigned field = search.levelField[level];
+    if ((levelState[level].candidates[field] & allowed) == 0)
+        return 0;
+    TSearchState trial = levelState[level];
+    if (!limitCandidates(trial, field, allowed) || !findCompletion(trial, witness))
+        return 0;
+    return smallestLiveDigit(levelState[level], field, allowed, witness[field]);
+}
+
+// From a level whose digit leads to the horizon, the first digits in order that do.
+void descend(TOrderedSearch &search, unsigned level, unsigned digit)
+{
+    TSearchState state = levelState[level];
+    for (;;) {
+        placeDigit(state, search.levelField[level], digit); // the witness shows it holds
         search.path[level] = std::uint8_t(digit);
+        if (++level > search.horizon)
+            return;
+        levelState[level] = state;
+        levelAlive[level] = true;
+        const unsigned field = search.levelField[level];
+        digit = smallestLiveDigit(state, field, allOptions, witness[field]);
     }
+}
+
+void keep(const TOrderedSearch &search)
+{
+    kept = search;
+    keptLevels = search.horizon;
 }
 
 } // namespace
@@ -108,16 +158,16 @@ void descend(TOrderedSearch &search, unsigned level, TSearchState &state)
 bool nextInOrder(TOrderedSearch &search, unsigned level, unsigned fromDigit)
 {
     replayPath(search, level);
-    TSearchState state;
     for (unsigned at = level; at >= 1; --at) {
         const unsigned from = at == level ? fromDigit : search.path[at] + 1u;
         if (from > 9 || !levelAlive[at])
             continue;
-        if (const unsigned digit = firstLiveDigit(search, at, from, levelState[at], state)) {
-            search.path[at] = std::uint8_t(digit);
-            descend(search, at + 1, state);
+        if (const unsigned digit = firstLiveDigit(search, at, digitsFrom(from))) {
+            descend(search, at, digit);
+            keep(search);
             return true;
         }
     }
+    keptLevels = 0;
     return false;
 }
