@@ -194,6 +194,7 @@ bool settle(TSearchState &state, unsigned field, TPending &pending)
 }
 
 // A digit the area must take inside one segment is lost to the rest of the crossing area.
+// Settled fields are left out: their digits have left every peer already.
 bool lockSegments(TSearchState &state, unsigned area, TPending &pending)
 {
     const TAreaSegments &all = areaSegments[area];
@@ -202,13 +203,16 @@ bool lockSegments(TSearchState &state, unsigned area, TPending &pending)
         std::array<TOptions, 3> seen{};
         for (unsigned s = 0; s < 3; ++s)
             for (const std::uint8_t field : segments[s].inside)
-                seen[s] |= state.candidates[field] & allOptions;
+                if (const TOptions c = state.candidates[field]; !(c & settled))
+                    seen[s] |= c;
+        const std::array<TOptions, 3> only{TOptions(seen[0] & ~(seen[1] | seen[2])),
+                                           TOptions(seen[1] & ~(seen[0] | seen[2])),
+                                           TOptions(seen[2] & ~(seen[0] | seen[1]))};
         for (unsigned s = 0; s < 3; ++s) {
-            const TOptions only = seen[s] & TOptions(~(seen[(s + 1) % 3] | seen[(s + 2) % 3]));
-            if (only == 0)
+            if (only[s] == 0)
                 continue;
             for (const std::uint8_t field : segments[s].outside)
-                if (!removeDigits(state, field, only, pending))
+                if (!removeDigits(state, field, only[s], pending))
                     return false;
         }
     }
@@ -288,6 +292,27 @@ unsigned branchField(const TSearchState &state)
     return best;
 }
 
+// Completions of a propagated state, up to limit; the first one found goes to digits.
+unsigned countFrom(const TSearchState &state, unsigned limit, TDigits &digits)
+{
+    const unsigned field = branchField(state);
+    if (field == 0) {
+        for (unsigned f = 1; f <= 81; ++f)
+            if (const TOptions c = state.candidates[f] & allOptions)
+                digits[f] = std::uint8_t(__builtin_ctz(c));
+        return 1;
+    }
+    unsigned found = 0;
+    TDigits more;
+    for (TOptions rest = state.candidates[field] & allOptions; rest != 0 && found < limit;
+         rest &= rest - 1) {
+        TSearchState trial = state;
+        if (limitCandidates(trial, field, TOptions(rest & -rest)))
+            found += countFrom(trial, limit - found, found == 0 ? digits : more);
+    }
+    return found;
+}
+
 bool complete(const TSearchState &state, TDigits &digits)
 {
     const unsigned field = branchField(state);
@@ -356,4 +381,9 @@ bool placeDigit(TSearchState &state, unsigned field, unsigned digit)
 bool findCompletion(const TSearchState &state, TDigits &digits)
 {
     return complete(state, digits);
+}
+
+unsigned countCompletions(const TSearchState &state, unsigned limit, TDigits &first)
+{
+    return countFrom(state, limit, first);
 }

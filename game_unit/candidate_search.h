@@ -41,3 +41,7 @@ bool placeDigit(TSearchState &state, unsigned field, unsigned digit);
 // Looks for digits for all open fields of a propagated state, any order; true and the
 // digits when there are some.
 bool findCompletion(const TSearchState &state, TDigits &digits);
+
+// Counts the completions of a propagated state up to limit (at least 1); the first one found
+// goes to first.
+unsigned countCompletions(const TSearchState &state, unsigned limit, TDigits &first);

@@ -16,6 +16,8 @@ TDigits witness;
 // next press goes on from the last solution, so most of them serve again.
 TOrderedSearch kept;
 unsigned keptLevels = 0;
+// The first level's candidates were found to have one completion only: the kept path.
+bool keptUnique = false;
 
 // Digits from `from` (1..9) on.
 TOptions digitsFrom(unsigned from)
@@ -70,7 +72,7 @@ unsigned reusableLevels(const TOrderedSearch &search, unsigned level)
 // Replays the path down to `level`, keeping the candidates of each level. A digit the
 // plain search would have accepted narrows the candidates further; a digit it never tested
 // (an edited board) is taken as standing, and the candidates start afresh below it.
-void replayPath(const TOrderedSearch &search, unsigned level)
+unsigned replayPath(const TOrderedSearch &search, unsigned level)
 {
     const unsigned reused = reusableLevels(search, level);
     standing = search.blocker;
@@ -100,6 +102,7 @@ void replayPath(const TOrderedSearch &search, unsigned level)
     }
     levelState[level] = state;
     levelAlive[level] = alive;
+    return reused;
 }
 
 // The smallest digit among `allowed` below `known` at the field that still leads to the
@@ -119,20 +122,27 @@ unsigned smallestLiveDigit(const TSearchState &state, unsigned field, TOptions a
 }
 
 // The first digit among `allowed` at the level below which the horizon can be reached, or
-// 0; witness then shows a way to the horizon with it.
-unsigned firstLiveDigit(const TOrderedSearch &search, unsigned level, TOptions allowed)
+// 0; witness then shows a way to the horizon with it. When that way is the only one, the
+// search below needs no more trials.
+unsigned firstLiveDigit(const TOrderedSearch &search, unsigned level, TOptions allowed,
+                        bool &onlyWay)
 {
     const unsigned field = search.levelField[level];
     if ((levelState[level].candidates[field] & allowed) == 0)
         return 0;
     TSearchState trial = levelState[level];
-    if (!limitCandidates(trial, field, allowed) || !findCompletion(trial, witness))
+    if (!limitCandidates(trial, field, allowed))
         return 0;
-    return smallestLiveDigit(levelState[level], field, allowed, witness[field]);
+    const unsigned ways = countCompletions(trial, 2, witness);
+    onlyWay = ways == 1;
+    if (ways == 0)
+        return 0;
+    return onlyWay ? witness[field]
+                   : smallestLiveDigit(levelState[level], field, allowed, witness[field]);
 }
 
 // From a level whose digit leads to the horizon, the first digits in order that do.
-void descend(TOrderedSearch &search, unsigned level, unsigned digit)
+void descend(TOrderedSearch &search, unsigned level, unsigned digit, bool onlyWay)
 {
     TSearchState state = levelState[level];
     for (;;) {
@@ -143,28 +153,43 @@ void descend(TOrderedSearch &search, unsigned level, unsigned digit)
         levelState[level] = state;
         levelAlive[level] = true;
         const unsigned field = search.levelField[level];
-        digit = smallestLiveDigit(state, field, allOptions, witness[field]);
+        digit =
+            onlyWay ? witness[field] : smallestLiveDigit(state, field, allOptions, witness[field]);
     }
 }
 
-void keep(const TOrderedSearch &search)
+void keep(const TOrderedSearch &search, bool unique)
 {
     kept = search;
     keptLevels = search.horizon;
+    keptUnique = unique;
+}
+
+// The path is the first level's only completion: nothing lies beyond it.
+bool pastOnlyCompletion(const TOrderedSearch &search, unsigned reused)
+{
+    if (!keptUnique || reused == 0)
+        return false;
+    for (unsigned level = 1; level <= search.horizon; ++level)
+        if (search.path[level] != kept.path[level])
+            return false;
+    return true;
 }
 
 } // namespace
 
 bool nextInOrder(TOrderedSearch &search, unsigned level, unsigned fromDigit)
 {
-    replayPath(search, level);
+    if (pastOnlyCompletion(search, replayPath(search, level)))
+        return false;
     for (unsigned at = level; at >= 1; --at) {
         const unsigned from = at == level ? fromDigit : search.path[at] + 1u;
         if (from > 9 || !levelAlive[at])
             continue;
-        if (const unsigned digit = firstLiveDigit(search, at, digitsFrom(from))) {
-            descend(search, at, digit);
-            keep(search);
+        bool onlyWay = false;
+        if (const unsigned digit = firstLiveDigit(search, at, digitsFrom(from), onlyWay)) {
+            descend(search, at, digit, onlyWay);
+            keep(search, onlyWay && at == 1 && from == 1);
             return true;
         }
     }
