@@ -44,13 +44,17 @@ bool seesDigit(unsigned field, unsigned digit)
 // Fresh candidates for levels first..horizon from the standing digits alone.
 bool openLevels(const TOrderedSearch &search, unsigned first, TSearchState &state)
 {
+    std::array<TOptions, 28> taken{}; // by area
+    for (unsigned area = 1; area <= 27; ++area)
+        for (const std::uint8_t field : areaFields[area])
+            taken[area] |= digitSet(standing[field]);
     state.candidates.fill(0);
     for (unsigned level = first; level <= search.horizon; ++level) {
         const unsigned field = search.levelField[level];
-        TOptions taken = digitSet(standing[field]);
-        for (const std::uint8_t peer : peerFields[field])
-            taken |= digitSet(standing[peer]);
-        state.candidates[field] = allOptions & TOptions(~taken);
+        const unsigned row = (field - 1) / 9 + 1, column = (field - 1) % 9 + 1;
+        const unsigned group = (row - 1) / 3 * 3 + (column - 1) / 3 + 1;
+        state.candidates[field] =
+            allOptions & TOptions(~(taken[row] | taken[9 + column] | taken[18 + group]));
         if (state.candidates[field] == 0)
             return false;
     }
@@ -141,9 +145,15 @@ unsigned firstLiveDigit(const TOrderedSearch &search, unsigned level, TOptions a
                    : smallestLiveDigit(levelState[level], field, allowed, witness[field]);
 }
 
-// From a level whose digit leads to the horizon, the first digits in order that do.
+// From a level whose digit leads to the horizon, the first digits in order that do. When
+// the witness is the only way, it is the path, and the levels below keep no state.
 void descend(TOrderedSearch &search, unsigned level, unsigned digit, bool onlyWay)
 {
+    if (onlyWay) {
+        for (unsigned below = level; below <= search.horizon; ++below)
+            search.path[below] = witness[search.levelField[below]];
+        return;
+    }
     TSearchState state = levelState[level];
     for (;;) {
         placeDigit(state, search.levelField[level], digit); // the witness shows it holds
@@ -153,15 +163,15 @@ void descend(TOrderedSearch &search, unsigned level, unsigned digit, bool onlyWa
         levelState[level] = state;
         levelAlive[level] = true;
         const unsigned field = search.levelField[level];
-        digit =
-            onlyWay ? witness[field] : smallestLiveDigit(state, field, allOptions, witness[field]);
+        digit = smallestLiveDigit(state, field, allOptions, witness[field]);
     }
 }
 
-void keep(const TOrderedSearch &search, bool unique)
+// Keeps the search for the next press: the states of levels 1..levels hold for its path.
+void keep(const TOrderedSearch &search, unsigned levels, bool unique)
 {
     kept = search;
-    keptLevels = search.horizon;
+    keptLevels = levels;
     keptUnique = unique;
 }
 
@@ -189,7 +199,7 @@ bool nextInOrder(TOrderedSearch &search, unsigned level, unsigned fromDigit)
         bool onlyWay = false;
         if (const unsigned digit = firstLiveDigit(search, at, digitsFrom(from), onlyWay)) {
             descend(search, at, digit, onlyWay);
-            keep(search, onlyWay && at == 1 && from == 1);
+            keep(search, onlyWay ? at : search.horizon, onlyWay && at == 1 && from == 1);
             return true;
         }
     }
