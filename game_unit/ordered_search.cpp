@@ -73,12 +73,12 @@ unsigned reusableLevels(const TOrderedSearch &search, unsigned level)
     return valid;
 }
 
-// Replays the path down to `level`, keeping the candidates of each level. A digit the
+// Replays the path down to `level` from the last of the `reused` kept levels (from the top
+// when none), keeping the candidates of each level. A digit the
 // plain search would have accepted narrows the candidates further; a digit it never tested
 // (an edited board) is taken as standing, and the candidates start afresh below it.
-unsigned replayPath(const TOrderedSearch &search, unsigned level)
+void replayPath(const TOrderedSearch &search, unsigned level, unsigned reused)
 {
-    const unsigned reused = reusableLevels(search, level);
     standing = search.blocker;
     for (unsigned above = 1; above < reused; ++above)
         standing[search.levelField[above]] = search.path[above];
@@ -106,7 +106,6 @@ unsigned replayPath(const TOrderedSearch &search, unsigned level)
     }
     levelState[level] = state;
     levelAlive[level] = alive;
-    return reused;
 }
 
 // The smallest digit among `allowed` below `known` at the field that still leads to the
@@ -190,8 +189,10 @@ bool pastOnlyCompletion(const TOrderedSearch &search, unsigned reused)
 
 bool nextInOrder(TOrderedSearch &search, unsigned level, unsigned fromDigit)
 {
-    if (pastOnlyCompletion(search, replayPath(search, level)))
+    const unsigned reused = reusableLevels(search, level);
+    if (pastOnlyCompletion(search, reused))
         return false;
+    replayPath(search, level, reused);
     for (unsigned at = level; at >= 1; --at) {
         const unsigned from = at == level ? fromDigit : search.path[at] + 1u;
         if (from > 9 || !levelAlive[at])
