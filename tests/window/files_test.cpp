@@ -51,14 +51,14 @@ struct DialogSeen {
     QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen;
 };
 
-// Answers the window's dialog with the given name as soon as it shows: selects the path and
-// accepts, or cancels when the path is empty.
+// Answers the window's dialog with the given name as soon as it is up and active: enters the
+// path and accepts, or cancels when the path is empty.
 void answerDialog(TForm1 &form, const char *name, const QString &path, DialogSeen &seen)
 {
     auto *timer = new QTimer(&form);
     QObject::connect(timer, &QTimer::timeout, timer, [&form, name, path, &seen, timer] {
         auto *dialog = form.findChild<QFileDialog *>(QString::fromLatin1(name));
-        if (!dialog || !dialog->isVisible())
+        if (!dialog || !dialog->isVisible() || !dialog->isActiveWindow())
             return;
         timer->stop();
         timer->deleteLater();
@@ -67,9 +67,11 @@ void answerDialog(TForm1 &form, const char *name, const QString &path, DialogSee
         if (path.isEmpty()) {
             dialog->reject();
         } else {
-            // Typed as a user does: selectFile leaves a focused name field alone.
+            // Typed into the focused name field as a user does (selectFile leaves a focused
+            // field alone); typing there also drops what the last use left selected.
             auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
             QVERIFY(name);
+            name->setFocus();
             name->setText(path);
             QMetaObject::invokeMethod(dialog, "accept"); // protected in QFileDialog
         }
