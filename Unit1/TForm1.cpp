@@ -191,7 +191,7 @@ void TForm1::FormCreate()
     takeFocusFromControls();
     clearBoard();
     setMessage(texts::welcome);
-    setTitle();
+    loadStartupGame();
 }
 
 void TForm1::FormClose()

@@ -108,6 +108,9 @@ private:
     void connectHandlers();
     void takeFocusFromControls();
     void setTitle(const QString &gameName = {});
+    QString askOpenPath();
+    QString askSavePath();
+    void loadStartupGame();
 
     // Editing on the board by mouse and keys.
     static std::uint8_t fieldAtPoint(int x, int y);

@@ -1,5 +1,122 @@
-// The open and save commands.
+// The open and save commands, and the game named on the command line at start.
 #include "TForm1.h"
+#include "board.h"
+#include "game_file.h"
+#include "texts.h"
+#include "window_state.h"
 
-void TForm1::openBtnClick() {}
-void TForm1::saveBtnClick() {}
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <exception>
+
+namespace {
+
+constexpr const char *openTitle = "Open game";
+constexpr const char *saveTitle = "save game";
+constexpr const char *gameFilter = "SUDOKU file (*sdk)";
+constexpr const char *gameExtension = "sdk";
+constexpr const char *opened = "opened:";
+constexpr const char *saved = "saved:";
+constexpr const char *readError = "read error";
+constexpr const char *writeError = "write error";
+
+// Both dialogs start at the program's own file and list game files only. Qt's own dialog is
+// used everywhere, so it looks and behaves the same on every desktop and under test.
+void setUpDialog(QFileDialog *dialog, const char *title)
+{
+    dialog->setWindowTitle(QString::fromUtf8(title));
+    dialog->setDirectory(QFileInfo(QCoreApplication::applicationFilePath()).absolutePath());
+    dialog->selectFile(QString());
+    dialog->setNameFilter(QString::fromUtf8(gameFilter));
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+}
+
+QString chosenPath(QFileDialog *dialog)
+{
+    if (dialog->exec() != QDialog::Accepted)
+        return {};
+    return dialog->selectedFiles().value(0);
+}
+
+} // namespace
+
+QString TForm1::askOpenPath()
+{
+    setUpDialog(OpenDialog1, openTitle);
+    OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
+    OpenDialog1->setFileMode(QFileDialog::AnyFile); // the named file need not exist
+    OpenDialog1->setDefaultSuffix(QString());
+    return chosenPath(OpenDialog1);
+}
+
+QString TForm1::askSavePath()
+{
+    setUpDialog(SaveDialog1, saveTitle);
+    SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
+    SaveDialog1->setFileMode(QFileDialog::AnyFile);
+    SaveDialog1->setDefaultSuffix(QString::fromUtf8(gameExtension));
+    SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite);
+    return chosenPath(SaveDialog1);
+}
+
+void TForm1::openBtnClick()
+{
+    takeFocusFromControls();
+    if (analyseBusy())
+        return;
+    setMessage("");
+    const fileResult result = openGame([this] { return askOpenPath(); },
+                                       [this](const QString &title) { setWindowTitle(title); });
+    if (result == frDone) {
+        setMessage(opened + gameName.toStdString());
+        setTitle(gameName);
+        solveState = ssStart;
+    } else if (result == frError) {
+        setMessage(readError);
+        setTitle();
+    }
+    recalcOptions();
+    drawAllFields();
+}
+
+void TForm1::saveBtnClick()
+{
+    takeFocusFromControls();
+    if (analyseBusy())
+        return;
+    setMessage("");
+    const fileResult result = saveGame([this] { return askSavePath(); });
+    if (result == frDone) {
+        setMessage(saved + gameName.toStdString());
+        setTitle(gameName);
+    } else if (result == frError) {
+        setMessage(writeError);
+    }
+}
+
+// The last step of FormCreate. A game that cannot be loaded ends it early, as an error in
+// the window's creation does: the title stays the creation title, and once the window is
+// open a message box names the file and the reason.
+void TForm1::loadStartupGame()
+{
+    try {
+        if (startupLoad(commandLine)) {
+            recalcOptions();
+            setTitle(gameName);
+        } else {
+            setTitle();
+        }
+    } catch (const std::exception &error) {
+        auto *report =
+            new QMessageBox(QMessageBox::Critical, QString::fromUtf8(texts::titleAtCreation),
+                            QString::fromStdString(error.what()), QMessageBox::Ok, this);
+        report->setObjectName(QStringLiteral("startupError"));
+        report->setAttribute(Qt::WA_DeleteOnClose);
+        // Shown from the event loop, so the window is up first and nothing waits on it.
+        QTimer::singleShot(0, report, [report] { report->open(); });
+    }
+}

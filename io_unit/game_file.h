@@ -1,2 +1,50 @@
-// The game file: one 162-byte record of 81 (digit, original flag) pairs, column by column.
+// The game file: one 162-byte record of 81 (digit, original flag) pairs, column by column,
+// and the routines that save, open and load it at start.
 #pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+// The whole content of a game file.
+using TGameRecord = std::array<std::uint8_t, 162>;
+
+// Results of opening and saving.
+enum fileResult : std::uint8_t {
+    frCancelled = 0, // the dialog was cancelled
+    frDone = 1,      // the record was read or written
+    frError = 2,     // a file operation failed, or the file is no game
+};
+
+// The record buffer all file routines use; it keeps its content between uses.
+extern TGameRecord recordBuf;
+// The file name, without its folder, of the game last opened, saved or loaded at start.
+extern QString gameName;
+
+// Asks the user for a file; an empty path means the question was cancelled.
+using TAskPath = std::function<QString()>;
+// Shows a window title.
+using TShowTitle = std::function<void(const QString &)>;
+
+// The board into a record: each field's digit, and 1 for a digit of the original puzzle.
+void packBoard(TGameRecord &record);
+// A record onto the board: digits and origins; the options are left as they are.
+void unpackBoard(const TGameRecord &record);
+
+// Packs the board into recordBuf, asks for a file and writes the record there; gameName
+// becomes the chosen name, also when writing fails. An existing file is replaced only by a
+// complete record.
+fileResult saveGame(const TAskPath &askPath);
+
+// Asks for a file and reads its record; on success shows the interim title, sets gameName
+// and loads the board. A file shorter than a record, or with a digit byte above 9, is
+// refused and changes nothing.
+fileResult openGame(const TAskPath &askPath, const TShowTitle &showTitle);
+
+// Loads the game named by the first argument after the program's own path; false when there
+// is none or it is empty. A file that cannot be read as a game throws std::runtime_error
+// naming the file and the reason, and changes nothing.
+bool startupLoad(const QStringList &arguments);

@@ -1,0 +1,389 @@
+#include "candidate_search.h"
+
+namespace {
+
+// Marks a single candidate whose digit has already been taken from the field's peers.
+constexpr TOptions settled = 0x8000;
+
+constexpr unsigned number(unsigned column, unsigned row)
+{
+    return (row - 1) * 9 + column;
+}
+
+constexpr unsigned groupOf(unsigned field)
+{
+    return ((field - 1) / 3) % 3 + 3 * ((field - 1) / 27) + 1;
+}
+
+constexpr bool inArea(unsigned area, unsigned field)
+{
+    const unsigned column = (field - 1) % 9 + 1, row = (field - 1) / 9 + 1;
+    if (area <= 9)
+        return row == area;
+    if (area <= 18)
+        return column == area - 9;
+    return groupOf(field) == area - 18;
+}
+
+constexpr std::array<std::array<std::uint8_t, 9>, 28> makeAreaFields()
+{
+    std::array<std::array<std::uint8_t, 9>, 28> result{};
+    for (unsigned area = 1; area <= 27; ++area) {
+        unsigned k = 0;
+        for (unsigned field = 1; field <= 81; ++field)
+            if (inArea(area, field))
+                result[area][k++] = std::uint8_t(field);
+    }
+    return result;
+}
+
+constexpr bool arePeers(unsigned a, unsigned b)
+{
+    if (a == b)
+        return false;
+    for (unsigned area = 1; area <= 27; ++area)
+        if (inArea(area, a) && inArea(area, b))
+            return true;
+    return false;
+}
+
+constexpr std::array<std::array<std::uint8_t, 20>, 82> makePeerFields()
+{
+    std::array<std::array<std::uint8_t, 20>, 82> result{};
+    for (unsigned field = 1; field <= 81; ++field) {
+        unsigned k = 0;
+        for (unsigned other = 1; other <= 81; ++other)
+            if (arePeers(field, other))
+                result[field][k++] = std::uint8_t(other);
+    }
+    return result;
+}
+
+// Where an area meets a crossing area: the three shared fields, and the six fields of the
+// crossing area outside the first. A digit an area must take and can only take in the
+// shared fields is lost to those six.
+struct TSegment {
+    std::array<std::uint8_t, 3> inside;
+    std::array<std::uint8_t, 6> outside;
+};
+
+// Each area's segments in families of three that split the area: one family for a row or a
+// column (its three groups), two for a group (its rows, its columns).
+struct TAreaSegments {
+    unsigned families;
+    std::array<TSegment, 6> segments;
+};
+
+constexpr unsigned shared(unsigned area, unsigned crossing)
+{
+    unsigned n = 0;
+    for (unsigned field = 1; field <= 81; ++field)
+        n += inArea(area, field) && inArea(crossing, field);
+    return n;
+}
+
+constexpr TSegment makeSegment(unsigned area, unsigned crossing)
+{
+    TSegment segment{};
+    unsigned in = 0, out = 0;
+    for (unsigned field = 1; field <= 81; ++field) {
+        if (!inArea(crossing, field))
+            continue;
+        if (inArea(area, field))
+            segment.inside[in++] = std::uint8_t(field);
+        else
+            segment.outside[out++] = std::uint8_t(field);
+    }
+    return segment;
+}
+
+constexpr std::array<TAreaSegments, 28> makeSegments()
+{
+    std::array<TAreaSegments, 28> result{};
+    for (unsigned area = 1; area <= 27; ++area) {
+        unsigned k = 0;
+        for (unsigned crossing = 1; crossing <= 27; ++crossing) {
+            const bool crossesLine = area <= 18 && crossing > 18;
+            const bool crossesGroup = area > 18 && crossing <= 18;
+            if ((crossesLine || crossesGroup) && shared(area, crossing) == 3)
+                result[area].segments[k++] = makeSegment(area, crossing);
+        }
+        result[area].families = k / 3;
+    }
+    return result;
+}
+
+constexpr std::array<TAreaSegments, 28> areaSegments = makeSegments();
+
+constexpr std::array<std::uint32_t, 82> makeAreaBits()
+{
+    std::array<std::uint32_t, 82> result{};
+    for (unsigned field = 1; field <= 81; ++field)
+        for (unsigned area = 1; area <= 27; ++area)
+            if (inArea(area, field))
+                result[field] |= 1u << (area - 1);
+    return result;
+}
+
+// The three areas of each field, as bits 0..26 for areas 1..27.
+constexpr std::array<std::uint32_t, 82> areaBits = makeAreaBits();
+constexpr std::uint32_t everyArea = (1u << 27) - 1;
+
+constexpr std::array<std::uint8_t, 512> makeDigitCounts()
+{
+    std::array<std::uint8_t, 512> result{};
+    for (unsigned bits = 1; bits < 512; ++bits)
+        result[bits] = std::uint8_t(result[bits >> 1] + (bits & 1));
+    return result;
+}
+
+// Digits in a set by table: the build targets processors without a counting instruction.
+constexpr std::array<std::uint8_t, 512> digitCounts = makeDigitCounts();
+
+unsigned count(TOptions digits)
+{
+    return digitCounts[(digits & allOptions) >> 1];
+}
+
+bool single(TOptions digits)
+{
+    return digits != 0 && (digits & (digits - 1)) == 0;
+}
+
+// What a propagation still has to look at: areas whose fields changed, and fields that
+// became single and whose digit their peers still hold. A field becomes single once.
+struct TPending {
+    std::uint32_t areas = 0;
+    std::array<std::uint8_t, 82> singles;
+    unsigned count = 0;
+};
+
+void changedField(TPending &pending, unsigned field, TOptions left)
+{
+    pending.areas |= areaBits[field];
+    if (single(left))
+        pending.singles[pending.count++] = std::uint8_t(field);
+}
+
+// Takes digits from a field; false when it was open and has none left.
+bool removeDigits(TSearchState &state, unsigned field, TOptions digits, TPending &pending)
+{
+    TOptions &c = state.candidates[field];
+    if ((c & digits) == 0)
+        return true;
+    c &= TOptions(~digits);
+    const TOptions left = c & allOptions;
+    if (left == 0)
+        return false;
+    if (!(c & settled))
+        changedField(pending, field, left);
+    return true;
+}
+
+// Takes a single field's digit from its peers.
+bool settle(TSearchState &state, unsigned field, TPending &pending)
+{
+    const TOptions c = state.candidates[field];
+    if (c & settled)
+        return true;
+    state.candidates[field] = c | settled;
+    for (const std::uint8_t peer : peerFields[field])
+        if (!removeDigits(state, peer, c, pending))
+            return false;
+    return true;
+}
+
+// A digit the area must take inside one segment is lost to the rest of the crossing area.
+// Settled fields are left out: their digits have left every peer already.
+bool lockSegments(TSearchState &state, unsigned area, TPending &pending)
+{
+    const TAreaSegments &all = areaSegments[area];
+    for (unsigned family = 0; family < all.families; ++family) {
+        const TSegment *segments = &all.segments[3 * family];
+        std::array<TOptions, 3> seen{};
+        for (unsigned s = 0; s < 3; ++s)
+            for (const std::uint8_t field : segments[s].inside)
+                if (const TOptions c = state.candidates[field]; !(c & settled))
+                    seen[s] |= c;
+        const std::array<TOptions, 3> only{TOptions(seen[0] & ~(seen[1] | seen[2])),
+                                           TOptions(seen[1] & ~(seen[0] | seen[2])),
+                                           TOptions(seen[2] & ~(seen[0] | seen[1]))};
+        for (unsigned s = 0; s < 3; ++s) {
+            if (only[s] == 0)
+                continue;
+            for (const std::uint8_t field : segments[s].outside)
+                if (!removeDigits(state, field, only[s], pending))
+                    return false;
+        }
+    }
+    return true;
+}
+
+// An area's open fields take distinct digits. With fewer candidate digits than open fields
+// it cannot be completed; with exactly as many it takes every one of them, so a digit with
+// one place goes there and a digit confined to one segment leaves the crossing area.
+bool checkArea(TSearchState &state, unsigned area, TPending &pending)
+{
+    TOptions once = 0, twice = 0;
+    unsigned open = 0, undecided = 0;
+    for (const std::uint8_t field : areaFields[area]) {
+        const TOptions c = state.candidates[field];
+        if ((c & allOptions) == 0)
+            continue;
+        ++open;
+        undecided += !(c & settled);
+        twice |= once & c;
+        once |= c;
+    }
+    once &= allOptions;
+    const unsigned digits = count(once);
+    if (digits < open)
+        return false;
+    if (digits > open || undecided == 0) // settled singles hold distinct digits
+        return true;
+    const TOptions onePlace = once & TOptions(~twice);
+    if (onePlace != 0)
+        for (const std::uint8_t field : areaFields[area]) {
+            const TOptions c = state.candidates[field] & allOptions;
+            const TOptions forced = c & onePlace;
+            if (forced == 0)
+                continue;
+            if (!single(forced))
+                return false;
+            if (forced != c) {
+                state.candidates[field] = forced;
+                changedField(pending, field, forced);
+            }
+        }
+    return lockSegments(state, area, pending);
+}
+
+bool run(TSearchState &state, TPending &pending)
+{
+    for (;;) {
+        while (pending.count > 0)
+            if (!settle(state, pending.singles[--pending.count], pending))
+                return false;
+        if (pending.areas == 0)
+            return true;
+        const unsigned area = unsigned(__builtin_ctz(pending.areas)) + 1;
+        pending.areas &= pending.areas - 1;
+        if (!checkArea(state, area, pending))
+            return false;
+    }
+}
+
+// The open field with the fewest candidates above one; 0 when every open field is settled.
+unsigned branchField(const TSearchState &state)
+{
+    unsigned best = 0, bestCount = 10;
+    for (unsigned field = 1; field <= 81; ++field) {
+        const TOptions c = state.candidates[field];
+        if ((c & settled) || (c & allOptions) == 0)
+            continue;
+        const unsigned n = count(c);
+        if (n < bestCount) {
+            best = field;
+            bestCount = n;
+            if (n == 2)
+                break;
+        }
+    }
+    return best;
+}
+
+// Completions of a propagated state, up to limit; the first one found goes to digits.
+unsigned countFrom(const TSearchState &state, unsigned limit, TDigits &digits)
+{
+    const unsigned field = branchField(state);
+    if (field == 0) {
+        for (unsigned f = 1; f <= 81; ++f)
+            if (const TOptions c = state.candidates[f] & allOptions)
+                digits[f] = std::uint8_t(__builtin_ctz(c));
+        return 1;
+    }
+    unsigned found = 0;
+    TDigits more;
+    for (TOptions rest = state.candidates[field] & allOptions; rest != 0 && found < limit;
+         rest &= rest - 1) {
+        TSearchState trial = state;
+        if (limitCandidates(trial, field, TOptions(rest & -rest)))
+            found += countFrom(trial, limit - found, found == 0 ? digits : more);
+    }
+    return found;
+}
+
+bool complete(const TSearchState &state, TDigits &digits)
+{
+    const unsigned field = branchField(state);
+    if (field == 0) {
+        for (unsigned f = 1; f <= 81; ++f)
+            if (const TOptions c = state.candidates[f] & allOptions)
+                digits[f] = std::uint8_t(__builtin_ctz(c));
+        return true;
+    }
+    for (TOptions rest = state.candidates[field] & allOptions; rest != 0; rest &= rest - 1) {
+        TSearchState trial = state;
+        if (limitCandidates(trial, field, TOptions(rest & -rest)) && complete(trial, digits))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+const std::array<std::array<std::uint8_t, 9>, 28> areaFields = makeAreaFields();
+const std::array<std::array<std::uint8_t, 20>, 82> peerFields = makePeerFields();
+
+bool propagate(TSearchState &state)
+{
+    TPending pending;
+    pending.areas = everyArea;
+    for (unsigned field = 1; field <= 81; ++field) {
+        const TOptions c = state.candidates[field];
+        if (!(c & settled) && single(c & allOptions))
+            pending.singles[pending.count++] = std::uint8_t(field);
+    }
+    return run(state, pending);
+}
+
+bool limitCandidates(TSearchState &state, unsigned field, TOptions keep)
+{
+    const TOptions c = state.candidates[field];
+    const TOptions left = c & keep & allOptions;
+    if (left == 0)
+        return false;
+    if (left == (c & allOptions))
+        return true;
+    state.candidates[field] = left;
+    TPending pending;
+    changedField(pending, field, left);
+    return run(state, pending);
+}
+
+bool placeDigit(TSearchState &state, unsigned field, unsigned digit)
+{
+    const TOptions c = state.candidates[field];
+    const TOptions d = digitSet(digit);
+    state.candidates[field] = 0;
+    // A settled single's peers lost the digit already, and its areas lose one field and
+    // that digit together, which changes nothing they prove.
+    if (c == (d | settled))
+        return true;
+    TPending pending;
+    pending.areas = areaBits[field];
+    for (const std::uint8_t peer : peerFields[field])
+        if (!removeDigits(state, peer, d, pending))
+            return false;
+    return run(state, pending);
+}
+
+bool findCompletion(const TSearchState &state, TDigits &digits)
+{
+    return complete(state, digits);
+}
+
+unsigned countCompletions(const TSearchState &state, unsigned limit, TDigits &first)
+{
+    return countFrom(state, limit, first);
+}

@@ -1,0 +1,47 @@
+// Candidate sets for the solver's open fields, narrowed by reasoning that never throws away
+// a completion: the solver prunes with it and keeps its own order of fields and digits.
+//
+// The rules are those of the solve command, not of a standard puzzle: an open field must
+// differ from every digit in its row, column and group, and open fields that see each other
+// differ, but digits already standing may clash. So an area need not take every digit; it
+// must only when its open fields have exactly as many candidate digits as there are of them.
+#pragma once
+
+#include "board.h"
+
+#include <array>
+#include <cstdint>
+
+// The open fields' candidates, by field number 1..81 (slot 0 unused). A field that is not
+// open has no candidates.
+struct TSearchState {
+    std::array<TOptions, 82> candidates;
+};
+
+// A digit for every open field, by field number.
+using TDigits = std::array<std::uint8_t, 82>;
+
+// The fields of each area 1..27, by position.
+extern const std::array<std::array<std::uint8_t, 9>, 28> areaFields;
+// The 20 fields that share a row, column or group with each field 1..81.
+extern const std::array<std::array<std::uint8_t, 20>, 82> peerFields;
+
+// Narrows the candidates as far as the rules prove; false when some open field or area
+// can no longer be completed.
+bool propagate(TSearchState &state);
+
+// Keeps only the given candidates of an open field, and propagates; false when the rest can
+// no longer be completed.
+bool limitCandidates(TSearchState &state, unsigned field, TOptions keep);
+
+// Closes field with digit (one of its candidates): its peers lose the digit. Propagates;
+// false when the rest can no longer be completed.
+bool placeDigit(TSearchState &state, unsigned field, unsigned digit);
+
+// Looks for digits for all open fields of a propagated state, any order; true and the
+// digits when there are some.
+bool findCompletion(const TSearchState &state, TDigits &digits);
+
+// Counts the completions of a propagated state up to limit (at least 1); the first one found
+// goes to first.
+unsigned countCompletions(const TSearchState &state, unsigned limit, TDigits &first);

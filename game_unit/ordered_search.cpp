@@ -1,0 +1,209 @@
+#include "ordered_search.h"
+
+#include "candidate_search.h"
+
+namespace {
+
+// The candidates before each level decides its digit, and whether anything below the
+// level can still reach the horizon.
+std::array<TSearchState, 82> levelState;
+std::array<bool, 82> levelAlive;
+// Digits standing on the board as the search sees them, by field number.
+std::array<std::uint8_t, 82> standing;
+TDigits witness;
+
+// What the kept level states were computed from; levels 1..keptLevels are valid for it. The
+// next press goes on from the last solution, so most of them serve again.
+TOrderedSearch kept;
+unsigned keptLevels = 0;
+// The first level's candidates were found to have one completion only: the kept path.
+bool keptUnique = false;
+
+// Digits from `from` (1..9) on.
+TOptions digitsFrom(unsigned from)
+{
+    return TOptions(allOptions & ~((1u << from) - 1));
+}
+
+// Digits below `digit`.
+TOptions belowDigit(unsigned digit)
+{
+    return TOptions(digitSet(digit) - 1) & allOptions;
+}
+
+bool seesDigit(unsigned field, unsigned digit)
+{
+    if (standing[field] == digit)
+        return true;
+    for (const std::uint8_t peer : peerFields[field])
+        if (standing[peer] == digit)
+            return true;
+    return false;
+}
+
+// Fresh candidates for levels first..horizon from the standing digits alone.
+bool openLevels(const TOrderedSearch &search, unsigned first, TSearchState &state)
+{
+    std::array<TOptions, 28> taken{}; // by area
+    for (unsigned area = 1; area <= 27; ++area)
+        for (const std::uint8_t field : areaFields[area])
+            taken[area] |= digitSet(standing[field]);
+    state.candidates.fill(0);
+    for (unsigned level = first; level <= search.horizon; ++level) {
+        const unsigned field = search.levelField[level];
+        const unsigned row = (field - 1) / 9 + 1, column = (field - 1) % 9 + 1;
+        const unsigned group = (row - 1) / 3 * 3 + (column - 1) / 3 + 1;
+        state.candidates[field] =
+            allOptions & TOptions(~(taken[row] | taken[9 + column] | taken[18 + group]));
+        if (state.candidates[field] == 0)
+            return false;
+    }
+    return propagate(state);
+}
+
+// How many kept level states still hold for this search and its path up to `level`.
+unsigned reusableLevels(const TOrderedSearch &search, unsigned level)
+{
+    if (kept.levelCount != search.levelCount || kept.horizon != search.horizon ||
+        kept.levelField != search.levelField || kept.blocker != search.blocker || keptLevels == 0)
+        return 0;
+    unsigned valid = 1; // the state of level v + 1 follows from that of v and its digit
+    while (valid < level && valid < keptLevels && kept.path[valid] == search.path[valid])
+        ++valid;
+    return valid;
+}
+
+// Replays the path down to `level` from the last of the `reused` kept levels (from the top
+// when none), keeping the candidates of each level. A digit the
+// plain search would have accepted narrows the candidates further; a digit it never tested
+// (an edited board) is taken as standing, and the candidates start afresh below it.
+void replayPath(const TOrderedSearch &search, unsigned level, unsigned reused)
+{
+    standing = search.blocker;
+    for (unsigned above = 1; above < reused; ++above)
+        standing[search.levelField[above]] = search.path[above];
+    TSearchState state;
+    bool alive;
+    unsigned above = reused;
+    if (reused == 0) {
+        alive = openLevels(search, 1, state);
+        above = 1;
+    } else {
+        state = levelState[reused];
+        alive = levelAlive[reused];
+    }
+    for (; above < level; ++above) {
+        levelState[above] = state;
+        levelAlive[above] = alive;
+        const unsigned field = search.levelField[above], digit = search.path[above];
+        const bool tested = digitSet(digit) != 0 && !seesDigit(field, digit);
+        standing[field] = std::uint8_t(digit);
+        if (!tested)
+            alive = openLevels(search, above + 1, state);
+        else if (alive)
+            alive =
+                (state.candidates[field] & digitSet(digit)) != 0 && placeDigit(state, field, digit);
+    }
+    levelState[level] = state;
+    levelAlive[level] = alive;
+}
+
+// The smallest digit among `allowed` below `known` at the field that still leads to the
+// horizon; `known` itself does (the witness shows it). Keeps the witness in step.
+unsigned smallestLiveDigit(const TSearchState &state, unsigned field, TOptions allowed,
+                           unsigned known)
+{
+    for (;;) {
+        const TOptions smaller = state.candidates[field] & allowed & belowDigit(known);
+        if (smaller == 0)
+            return known;
+        TSearchState trial = state;
+        if (!limitCandidates(trial, field, smaller) || !findCompletion(trial, witness))
+            return known;
+        known = witness[field];
+    }
+}
+
+// The first digit among `allowed` at the level below which the horizon can be reached, or
+// 0; witness then shows a way to the horizon with it. When that way is the only one, the
+// search below needs no more trials.
+unsigned firstLiveDigit(const TOrderedSearch &search, unsigned level, TOptions allowed,
+                        bool &onlyWay)
+{
+    const unsigned field = search.levelField[level];
+    if ((levelState[level].candidates[field] & allowed) == 0)
+        return 0;
+    TSearchState trial = levelState[level];
+    if (!limitCandidates(trial, field, allowed))
+        return 0;
+    const unsigned ways = countCompletions(trial, 2, witness);
+    onlyWay = ways == 1;
+    if (ways == 0)
+        return 0;
+    return onlyWay ? witness[field]
+                   : smallestLiveDigit(levelState[level], field, allowed, witness[field]);
+}
+
+// From a level whose digit leads to the horizon, the first digits in order that do. When
+// the witness is the only way, it is the path, and the levels below keep no state.
+void descend(TOrderedSearch &search, unsigned level, unsigned digit, bool onlyWay)
+{
+    if (onlyWay) {
+        for (unsigned below = level; below <= search.horizon; ++below)
+            search.path[below] = witness[search.levelField[below]];
+        return;
+    }
+    TSearchState state = levelState[level];
+    for (;;) {
+        placeDigit(state, search.levelField[level], digit); // the witness shows it holds
+        search.path[level] = std::uint8_t(digit);
+        if (++level > search.horizon)
+            return;
+        levelState[level] = state;
+        levelAlive[level] = true;
+        const unsigned field = search.levelField[level];
+        digit = smallestLiveDigit(state, field, allOptions, witness[field]);
+    }
+}
+
+// Keeps the search for the next press: the states of levels 1..levels hold for its path.
+void keep(const TOrderedSearch &search, unsigned levels, bool unique)
+{
+    kept = search;
+    keptLevels = levels;
+    keptUnique = unique;
+}
+
+// The path is the first level's only completion: nothing lies beyond it.
+bool pastOnlyCompletion(const TOrderedSearch &search, unsigned reused)
+{
+    if (!keptUnique || reused == 0)
+        return false;
+    for (unsigned level = 1; level <= search.horizon; ++level)
+        if (search.path[level] != kept.path[level])
+            return false;
+    return true;
+}
+
+} // namespace
+
+bool nextInOrder(TOrderedSearch &search, unsigned level, unsigned fromDigit)
+{
+    const unsigned reused = reusableLevels(search, level);
+    if (pastOnlyCompletion(search, reused))
+        return false;
+    replayPath(search, level, reused);
+    for (unsigned at = level; at >= 1; --at) {
+        const unsigned from = at == level ? fromDigit : search.path[at] + 1u;
+        if (from > 9 || !levelAlive[at])
+            continue;
+        bool onlyWay = false;
+        if (const unsigned digit = firstLiveDigit(search, at, digitsFrom(from), onlyWay)) {
+            descend(search, at, digit, onlyWay);
+            keep(search, onlyWay ? at : search.horizon, onlyWay && at == 1 && from == 1);
+            return true;
+        }
+    }
+    keptLevels = 0;
+    return false;
+}

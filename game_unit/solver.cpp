@@ -1,0 +1,133 @@
+#include "solver.h"
+
+#include "board.h"
+#include "ordered_search.h"
+#include "window_state.h"
+
+namespace {
+
+TOrderedSearch search;
+
+bool digitInColumn(unsigned column, unsigned digit)
+{
+    for (unsigned row = 1; row <= 9; ++row)
+        if (fieldAt(column, row).digit == digit)
+            return true;
+    return false;
+}
+
+bool digitInRow(unsigned row, unsigned digit)
+{
+    for (unsigned column = 1; column <= 9; ++column)
+        if (fieldAt(column, row).digit == digit)
+            return true;
+    return false;
+}
+
+bool digitInGroup(unsigned group, unsigned digit)
+{
+    for (unsigned k = 1; k <= 9; ++k)
+        if (fieldAt(groupColumn(group, k), groupRow(group, k)).digit == digit)
+            return true;
+    return false;
+}
+
+// The free fields become the levels, their digits the path; the fixed digits block.
+void readBoard()
+{
+    search.levelCount = 0;
+    search.blocker.fill(0);
+    search.path.fill(0);
+    for (unsigned field = 1; field <= 81; ++field) {
+        const TField &f = fieldOf(field);
+        if (f.origin != orFree) {
+            search.blocker[field] = f.digit;
+            continue;
+        }
+        const unsigned level = ++search.levelCount;
+        search.levelField[level] = std::uint8_t(field);
+        search.path[level] = f.digit;
+    }
+}
+
+void writeLevels(unsigned first, unsigned last)
+{
+    for (unsigned level = first; level <= last; ++level)
+        fieldOf(search.levelField[level]).digit = search.path[level];
+}
+
+// Stepping back over a free field empties it.
+void emptyLevels(unsigned first, unsigned last)
+{
+    for (unsigned level = first; level <= last; ++level)
+        fieldOf(search.levelField[level]).digit = 0;
+}
+
+// The next solution after the one on the board: back from the last free field over the
+// 9s, then on with the next digit.
+std::uint8_t nextSolution()
+{
+    unsigned level = search.levelCount;
+    while (level >= 1 && search.path[level] >= 9)
+        --level;
+    emptyLevels(level + 1, search.levelCount);
+    search.horizon = search.levelCount;
+    if (level == 0 || !nextInOrder(search, level, search.path[level] + 1u)) {
+        emptyLevels(1, search.levelCount);
+        return ssNoSolution;
+    }
+    writeLevels(1, search.levelCount);
+    return ssSolutionShown;
+}
+
+// A free field still holding a digit ahead of the search blocks that digit for its peers
+// and itself until the search first writes it. The search therefore runs in stretches, each
+// up to the next such field; the digit stops blocking once the stretch has reached it.
+unsigned nextStandingLevel(unsigned from)
+{
+    for (unsigned level = from; level < search.levelCount; ++level)
+        if (search.path[level] != 0)
+            return level;
+    return search.levelCount;
+}
+
+std::uint8_t firstSolution()
+{
+    if (search.levelCount == 0)
+        return ssSolutionShown;
+    for (unsigned level = 1; level <= search.levelCount; ++level)
+        search.blocker[search.levelField[level]] = search.path[level];
+    unsigned level = 1;
+    for (;;) {
+        search.horizon = std::uint8_t(nextStandingLevel(level));
+        if (!nextInOrder(search, level, 1)) {
+            // Fields the search never reached keep their digits.
+            emptyLevels(1, search.horizon - 1u);
+            return ssNoSolution;
+        }
+        if (search.horizon == search.levelCount) {
+            writeLevels(1, search.levelCount);
+            return ssSolutionShown;
+        }
+        search.blocker[search.levelField[search.horizon]] = 0;
+        level = search.horizon + 1u;
+    }
+}
+
+} // namespace
+
+bool digitAllowed(unsigned field, unsigned digit)
+{
+    std::uint8_t column, row;
+    fieldPos(field, column, row);
+    return !digitInColumn(column, digit) && !digitInRow(row, digit) &&
+           !digitInGroup(groupOfField(field), digit);
+}
+
+std::uint8_t backtrackSolve(std::uint8_t state)
+{
+    if (state == ssNoSolution)
+        return ssNoSolution;
+    readBoard();
+    return state == ssSolutionShown ? nextSolution() : firstSolution();
+}

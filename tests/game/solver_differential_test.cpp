@@ -1,0 +1,159 @@
+// The fast search against the literal step machine: same state, same board, press by press.
+#include "puzzle_sets.h"
+#include "solver_twin.h"
+#include "window_state.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+// Presses until "no solution" (at most maxPresses), comparing every press the literal
+// machine finishes within the cap. Returns the presses compared.
+unsigned compareSeries(const std::string &label, std::uint8_t state, unsigned maxPresses,
+                       std::uint64_t testCap)
+{
+    SolverTwin twin = startTwin(state);
+    unsigned compared = 0;
+    for (unsigned press = 1; press <= maxPresses; ++press) {
+        std::string difference;
+        if (!pressTwin(twin, testCap, difference))
+            break;
+        ++compared;
+        EXPECT_EQ(difference, "") << label << ", press " << press;
+        if (!difference.empty() || twin.literalState == ssNoSolution)
+            break;
+    }
+    return compared;
+}
+
+struct PuzzleSet {
+    const char *file;
+    std::uint64_t testCap; // the literal machine's limit for one press
+    unsigned minimumCompared;
+};
+
+class PuzzleSets : public ::testing::TestWithParam<PuzzleSet> {};
+
+// The first press and the second (the search on from the solution) of every puzzle the
+// literal machine finishes quickly.
+TEST_P(PuzzleSets, FirstTwoPressesAgree)
+{
+    const PuzzleSet set = GetParam();
+    unsigned compared = 0;
+    for (const std::string &line : readPuzzleLines(set.file)) {
+        loadPuzzle(line.substr(0, 81), orOriginal);
+        compared += compareSeries(line, ssStart, 2, set.testCap);
+    }
+    EXPECT_GE(compared, set.minimumCompared);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, PuzzleSets,
+    ::testing::Values(PuzzleSet{"project_euler_96.txt", 2'000'000, 98},
+                      PuzzleSet{"tdoku_serg_benchmark.txt", 200'000, 20'000},
+                      PuzzleSet{"sudoku_exchange_easy_500.txt", 200'000, 800},
+                      PuzzleSet{"sudoku_exchange_diabolical_500.txt", 200'000, 700},
+                      PuzzleSet{"unique_with_solution_tdoku_tests.txt", 2'000'000, 20}),
+    [](const auto &info) {
+        std::string name = info.param.file;
+        return name.substr(0, name.find('.'));
+    });
+
+// Every solution of the puzzles with several, in order, and "no solution" after the last.
+TEST(SolverSeries, MultiSolutionPuzzlesToTheEnd)
+{
+    for (const std::string &line : readPuzzleLines("multi_solution_tdoku_tests.txt")) {
+        const unsigned count = unsigned(std::stoul(line.substr(82)));
+        loadPuzzle(line.substr(0, 81), orOriginal);
+        EXPECT_EQ(compareSeries(line, ssStart, count + 2, 10'000'000), count + 1) << line;
+    }
+}
+
+TEST(SolverSeries, EmptyBoardFirstPresses)
+{
+    loadPuzzle("", orOriginal);
+    EXPECT_EQ(compareSeries("empty board", ssStart, 300, 10'000'000), 300u);
+}
+
+// Fixed digits that clash: a solution grid with some givens removed and one or two givens
+// changed to another digit.
+TEST(SolverRandomBoards, ClashingFixedDigits)
+{
+    const std::vector<std::string> grids =
+        readPuzzleLines("sudoku_exchange_easy_500.solutions.txt");
+    std::mt19937 random(17);
+    unsigned compared = 0;
+    for (unsigned round = 0; round < 300; ++round) {
+        std::string puzzle = grids[round % grids.size()];
+        for (char &c : puzzle)
+            if (random() % 100 < 45)
+                c = '.';
+        for (unsigned changes = 1 + random() % 2; changes > 0; --changes)
+            puzzle[random() % 81] = char('1' + random() % 9);
+        loadPuzzle(puzzle, round % 2 ? orOriginal : orUser);
+        compared += compareSeries(puzzle, ssStart, 20, 1'000'000);
+    }
+    EXPECT_GE(compared, 400u);
+}
+
+// The board after a solution is shown is edited as in "new" or "play": solver digits
+// emptied or replaced by fixed ones, fixed digits removed; the next press goes on from there.
+TEST(SolverRandomBoards, EditsBetweenPresses)
+{
+    const std::vector<std::string> puzzles = readPuzzleLines("tdoku_serg_benchmark.txt");
+    std::mt19937 random(29);
+    unsigned compared = 0;
+    for (unsigned round = 0; round < 250; ++round) {
+        std::string puzzle = puzzles[round];
+        for (char &c : puzzle)
+            if (c != '.' && random() % 100 < 25)
+                c = '.';
+        loadPuzzle(puzzle, orOriginal);
+        SolverTwin twin = startTwin(ssStart);
+        for (unsigned press = 1; press <= 6; ++press) {
+            std::string difference;
+            if (!pressTwin(twin, 300'000, difference))
+                break;
+            ++compared;
+            ASSERT_EQ(difference, "") << puzzle << ", round " << round << ", press " << press;
+            for (unsigned edits = random() % 4; edits > 0; --edits) {
+                const unsigned field = 1 + random() % 81;
+                const std::uint8_t digit = std::uint8_t(random() % 10);
+                switch (random() % 3) {
+                case 0:
+                    editTwin(twin, field, TField{orFree, 0, fieldOf(field).options});
+                    break;
+                case 1:
+                    editTwin(twin, field, TField{orUser, digit, fieldOf(field).options});
+                    break;
+                default:
+                    if (fieldOf(field).origin == orFree)
+                        editTwin(twin, field, TField{orFree, digit, fieldOf(field).options});
+                }
+            }
+        }
+    }
+    EXPECT_GE(compared, 900u);
+}
+
+// A press from the start on a board whose free fields still hold digits (an edit that put
+// the search back to its start without emptying them): those digits block until the search
+// first writes their fields, and the fields it never reaches keep them.
+TEST(SolverRandomBoards, StartWithDigitsInFreeFields)
+{
+    const std::vector<std::string> grids = readPuzzleLines("tdoku_serg_benchmark.txt");
+    std::mt19937 random(41);
+    unsigned compared = 0;
+    for (unsigned round = 0; round < 400; ++round) {
+        loadPuzzle(grids[round], orOriginal);
+        for (unsigned field = 1; field <= 81; ++field)
+            if (fieldOf(field).origin == orFree && random() % 100 < 15)
+                fieldOf(field).digit = std::uint8_t(1 + random() % 9);
+        compared += compareSeries(boardDigits(), ssStart, 4, 1'000'000);
+    }
+    EXPECT_GE(compared, 400u);
+}
+
+} // namespace

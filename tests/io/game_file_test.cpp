@@ -1,0 +1,261 @@
+// The game file: the record's bytes, open, save and the load at start, on real files in a
+// temporary folder.
+#include "board.h"
+#include "game_file.h"
+#include "window_state.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+namespace {
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// A record's bytes with the given (column, row, digit, flag) pairs set.
+struct Entry {
+    unsigned column, row, digit, flag;
+};
+QByteArray record(std::initializer_list<Entry> entries, int size = 162)
+{
+    QByteArray bytes(size, '\0');
+    for (const Entry e : entries) {
+        bytes[18 * (e.column - 1) + 2 * (e.row - 1)] = char(e.digit);
+        bytes[18 * (e.column - 1) + 2 * (e.row - 1) + 1] = char(e.flag);
+    }
+    return bytes;
+}
+
+bool sameBoard(const std::array<TField, 81> &a, const std::array<TField, 81> &b)
+{
+    for (unsigned i = 0; i < 81; ++i)
+        if (a[i].origin != b[i].origin || a[i].digit != b[i].digit || a[i].options != b[i].options)
+            return false;
+    return true;
+}
+
+TAskPath answer(const QString &path)
+{
+    return [path] { return path; };
+}
+
+class GameFile : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        clearBoard();
+        gameName = QStringLiteral("before");
+        recordBuf.fill(0);
+    }
+
+    QString path(const char *name) const { return folder.filePath(QString::fromUtf8(name)); }
+
+    // openGame with the path, recording the interim title it shows.
+    fileResult open(const QString &file)
+    {
+        return openGame(answer(file), [this](const QString &title) { shownTitle = title; });
+    }
+
+    QTemporaryDir folder;
+    QString shownTitle;
+};
+
+TEST_F(GameFile, EmptyBoardSavesAsZeroBytes)
+{
+    EXPECT_EQ(saveGame(answer(path("empty.sdk"))), frDone);
+    EXPECT_EQ(fileBytes(path("empty.sdk")), QByteArray(162, '\0'));
+    EXPECT_EQ(gameName, "empty.sdk");
+}
+
+TEST_F(GameFile, RecordRunsColumnByColumnWithOriginalFlag)
+{
+    fieldAt(2, 3) = TField{orOriginal, 5, allOptions};
+    EXPECT_EQ(saveGame(answer(path("one.sdk"))), frDone);
+    EXPECT_EQ(fileBytes(path("one.sdk")), record({{2, 3, 5, 1}}));
+
+    fieldAt(1, 1) = TField{orUser, 7, 0};
+    fieldAt(9, 9) = TField{orFree, 4, 0}; // a solver digit
+    fieldAt(9, 8) = TField{orOriginal, 0, 0};
+    EXPECT_EQ(saveGame(answer(path("more.sdk"))), frDone);
+    EXPECT_EQ(fileBytes(path("more.sdk")), record({{2, 3, 5, 1}, {1, 1, 7, 0}, {9, 9, 4, 0}}));
+}
+
+TEST_F(GameFile, RoundTripKeepsDigitsAndOrigins)
+{
+    fieldAt(1, 1) = TField{orOriginal, 3, allOptions};
+    fieldAt(4, 6) = TField{orUser, 8, allOptions};
+    fieldAt(9, 2) = TField{orFree, 6, allOptions}; // comes back as the user's
+    const std::array<TField, 81> saved = board;
+    ASSERT_EQ(saveGame(answer(path("game.sdk"))), frDone);
+
+    clearBoard();
+    for (TField &f : board)
+        f.options = 0x0246; // opening leaves options to the caller
+    ASSERT_EQ(open(path("game.sdk")), frDone);
+    for (unsigned i = 0; i < 81; ++i) {
+        EXPECT_EQ(board[i].digit, saved[i].digit) << i;
+        EXPECT_EQ(board[i].options, 0x0246) << i;
+    }
+    EXPECT_EQ(fieldAt(1, 1).origin, orOriginal);
+    EXPECT_EQ(fieldAt(4, 6).origin, orUser);
+    EXPECT_EQ(fieldAt(9, 2).origin, orUser);
+    EXPECT_EQ(fieldAt(5, 5).origin, orFree);
+    EXPECT_EQ(gameName, "game.sdk");
+    EXPECT_EQ(shownTitle, "Sudoku-glomper : game.sdk");
+}
+
+TEST_F(GameFile, AnyNonZeroFlagMeansOriginalAndEmptyFieldsAreFree)
+{
+    writeBytes(path("flags.sdk"), record({{3, 3, 4, 7}, {5, 5, 0, 1}, {6, 1, 2, 0}}));
+    fieldAt(5, 5) = TField{orOriginal, 9, 0};
+    ASSERT_EQ(open(path("flags.sdk")), frDone);
+    EXPECT_EQ(fieldAt(3, 3).origin, orOriginal);
+    EXPECT_EQ(fieldAt(3, 3).digit, 4);
+    EXPECT_EQ(fieldAt(5, 5).origin, orFree);
+    EXPECT_EQ(fieldAt(5, 5).digit, 0);
+    EXPECT_EQ(fieldAt(6, 1).origin, orUser);
+}
+
+TEST_F(GameFile, LongerFileOpensFromItsFirstRecord)
+{
+    QByteArray bytes = record({{7, 2, 9, 1}}, 200);
+    bytes[170] = 42; // past the record: ignored
+    writeBytes(path("long.sdk"), bytes);
+    ASSERT_EQ(open(path("long.sdk")), frDone);
+    EXPECT_EQ(fieldAt(7, 2).digit, 9);
+    EXPECT_EQ(fieldAt(7, 2).origin, orOriginal);
+}
+
+// Files that are no game change nothing: not the board, not the name, not the title.
+TEST_F(GameFile, UnreadableFilesAreRefusedWhole)
+{
+    writeBytes(path("short.sdk"), record({{1, 1, 5, 1}}, 100));
+    writeBytes(path("empty.sdk"), QByteArray());
+    writeBytes(path("digit10.sdk"), record({{1, 1, 5, 1}, {8, 8, 10, 0}}));
+    writeBytes(path("digit255.sdk"), record({{9, 9, 255, 1}}));
+    QDir(folder.path()).mkdir(QStringLiteral("folder.sdk"));
+    fieldAt(2, 2) = TField{orUser, 3, 0x0008};
+    const std::array<TField, 81> before = board;
+    for (const char *name :
+         {"short.sdk", "empty.sdk", "digit10.sdk", "digit255.sdk", "missing.sdk", "folder.sdk"}) {
+        EXPECT_EQ(open(path(name)), frError) << name;
+        EXPECT_TRUE(sameBoard(board, before)) << name;
+        EXPECT_EQ(gameName, "before") << name;
+        EXPECT_EQ(shownTitle, "") << name;
+        EXPECT_EQ(recordBuf, TGameRecord{}) << name;
+    }
+}
+
+TEST_F(GameFile, CancelledDialogsChangeNothingButTheSavePacks)
+{
+    fieldAt(1, 2) = TField{orOriginal, 6, 0};
+    const std::array<TField, 81> before = board;
+    EXPECT_EQ(open(QString()), frCancelled);
+    EXPECT_TRUE(sameBoard(board, before));
+    EXPECT_EQ(recordBuf, TGameRecord{});
+    EXPECT_EQ(saveGame(answer(QString())), frCancelled);
+    EXPECT_EQ(gameName, "before");
+    EXPECT_EQ(recordBuf[2], 6);
+    EXPECT_EQ(recordBuf[3], 1);
+}
+
+// The old game stays whole when the new record cannot be put in its place; the name still
+// changes. The temporary file's name (the target's name and a suffix) is too long here.
+TEST_F(GameFile, FailedSaveLeavesTheOldFileWhole)
+{
+    const QString name = QString(250, QLatin1Char('g')) + QStringLiteral(".sdk");
+    const QByteArray old = record({{4, 4, 4, 1}});
+    writeBytes(folder.filePath(name), old);
+    fieldAt(1, 1) = TField{orOriginal, 1, 0};
+    EXPECT_EQ(saveGame(answer(folder.filePath(name))), frError);
+    EXPECT_EQ(fileBytes(folder.filePath(name)), old);
+    EXPECT_EQ(gameName, name);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 1);
+}
+
+TEST_F(GameFile, SaveIntoAFolderThatCannotBeWritten)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "folder permissions do not stop the superuser";
+    const QString locked = path("locked");
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("locked")));
+    const QByteArray old = record({{4, 4, 4, 1}});
+    writeBytes(locked + "/old.sdk", old);
+    ASSERT_TRUE(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner));
+    const fileResult result = saveGame(answer(locked + "/old.sdk"));
+    QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(result, frError);
+    EXPECT_EQ(fileBytes(locked + "/old.sdk"), old);
+    EXPECT_EQ(gameName, "old.sdk");
+}
+
+TEST_F(GameFile, SaveReplacesAnExistingGame)
+{
+    writeBytes(path("game.sdk"), record({{4, 4, 4, 1}}, 300));
+    fieldAt(1, 1) = TField{orOriginal, 1, 0};
+    EXPECT_EQ(saveGame(answer(path("game.sdk"))), frDone);
+    EXPECT_EQ(fileBytes(path("game.sdk")), record({{1, 1, 1, 1}}));
+}
+
+TEST_F(GameFile, StartupLoadWithoutArgumentLoadsNothing)
+{
+    fieldAt(1, 1) = TField{orOriginal, 1, 0};
+    const std::array<TField, 81> before = board;
+    EXPECT_FALSE(startupLoad({QStringLiteral("program")}));
+    EXPECT_FALSE(startupLoad({QStringLiteral("program"), QString(), path("ignored.sdk")}));
+    EXPECT_TRUE(sameBoard(board, before));
+    EXPECT_EQ(gameName, "before");
+}
+
+TEST_F(GameFile, StartupLoadReadsTheFirstArgument)
+{
+    writeBytes(path("start.sdk"), record({{5, 6, 7, 1}, {6, 5, 2, 0}}));
+    EXPECT_TRUE(startupLoad({QStringLiteral("program"), path("start.sdk")}));
+    EXPECT_EQ(fieldAt(5, 6).digit, 7);
+    EXPECT_EQ(fieldAt(5, 6).origin, orOriginal);
+    EXPECT_EQ(fieldAt(6, 5).origin, orUser);
+    EXPECT_EQ(gameName, "start.sdk");
+}
+
+TEST_F(GameFile, StartupLoadFailureNamesFileAndReason)
+{
+    writeBytes(path("short.sdk"), QByteArray(100, '\1'));
+    writeBytes(path("digit.sdk"), record({{2, 2, 12, 0}}));
+    fieldAt(3, 3) = TField{orUser, 3, 0x0008};
+    const std::array<TField, 81> before = board;
+    struct Case {
+        const char *name, *reason;
+    };
+    for (const Case c : {Case{"missing.sdk", "No such file"}, Case{"short.sdk", "100 bytes"},
+                         Case{"digit.sdk", "not a digit"}}) {
+        try {
+            startupLoad({QStringLiteral("program"), path(c.name)});
+            ADD_FAILURE() << c.name << " loaded";
+        } catch (const std::runtime_error &error) {
+            const std::string text = error.what();
+            EXPECT_NE(text.find(path(c.name).toStdString()), std::string::npos) << text;
+            EXPECT_NE(text.find(c.reason), std::string::npos) << text;
+        }
+        EXPECT_TRUE(sameBoard(board, before)) << c.name;
+        EXPECT_EQ(gameName, "before") << c.name;
+    }
+}
+
+} // namespace

@@ -1,0 +1,133 @@
+// The solve button on a real window: modes, messages, the digits it draws, the guard.
+#include "window_support.h"
+
+#include "SpeedButton.h"
+#include "board.h"
+#include "window_state.h"
+
+#include <QLabel>
+#include <QTest>
+
+namespace {
+
+constexpr QRgb fuchsia = 0xFF00FF;
+
+QString boardDigits()
+{
+    QString digits;
+    for (unsigned field = 1; field <= 81; ++field)
+        digits += QChar(fieldOf(field).digit ? '0' + fieldOf(field).digit : '.');
+    return digits;
+}
+
+void loadBoard(const char *puzzle)
+{
+    clearBoard();
+    for (unsigned field = 1; field <= 81; ++field)
+        if (puzzle[field - 1] >= '1' && puzzle[field - 1] <= '9')
+            fieldOf(field) = TField{orOriginal, std::uint8_t(puzzle[field - 1] - '0'), 0};
+    recalcOptions();
+}
+
+// Fuchsia pixels in the field: the solver's digits.
+int fuchsiaIn(TForm1 &form, unsigned field)
+{
+    return countColour(boardPicture(form), form.fieldRect(std::uint8_t(field)), fuchsia);
+}
+
+} // namespace
+
+class SolveTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TForm1> form;
+
+    void press() { QTest::mouseClick(form->solveBtn, Qt::LeftButton); }
+    QString message() const { return form->msglabel->text(); }
+
+private slots:
+    void init()
+    {
+        resetWindowState();
+        form = openWindow();
+        gameMode = gmAnalyse;
+    }
+    void cleanup() { form.reset(); }
+
+    void emptyBoardFirstSolutionsInFuchsia()
+    {
+        press();
+        QCOMPARE(message(), QStringLiteral("solution  1"));
+        QCOMPARE(boardDigits(), QStringLiteral("123456789456789123789123456214365897365897214"
+                                               "897214365531642978642978531978531642"));
+        QVERIFY(fuchsiaIn(*form, 1) > 0);
+        QVERIFY(fuchsiaIn(*form, 81) > 0);
+        press();
+        QCOMPARE(message(), QStringLiteral("solution  2"));
+        QCOMPARE(boardDigits().right(18), QStringLiteral("648971532972538641"));
+        QCOMPARE(solutionCount, 2);
+        QCOMPARE(solveState, ssSolutionShown);
+    }
+
+    void pressesUntilNoSolution()
+    {
+        const char *puzzle = "8.........95.......67.........472968...913245...856137....9.716..."
+                             "6.8492......583";
+        loadBoard(puzzle);
+        form->drawAllFields();
+        for (int n = 1; n <= 3; ++n) {
+            press();
+            QCOMPARE(message(), QStringLiteral("solution  %1").arg(n));
+        }
+        press();
+        QCOMPARE(message(), QStringLiteral("no solution"));
+        QCOMPARE(solveState, ssNoSolution);
+        QCOMPARE(boardDigits(), QString::fromLatin1(puzzle));
+        QCOMPARE(fuchsiaIn(*form, 2), 0);
+        press();
+        QCOMPARE(message(), QStringLiteral("no solution"));
+        QCOMPARE(solutionCount, 3);
+
+        clearBoard(); // puts the search back to its start
+        press();
+        QCOMPARE(message(), QStringLiteral("solution  1"));
+    }
+
+    void twoFixedFivesAnswerNoSolution()
+    {
+        loadBoard(
+            "5.......5........................................................................");
+        press();
+        QCOMPARE(message(), QStringLiteral("no solution"));
+        QCOMPARE(fieldOf(2).digit, 0);
+    }
+
+    void otherModesAreRefused()
+    {
+        for (const std::uint8_t mode : {gmNone, gmNew, gmPlay}) {
+            gameMode = mode;
+            const QImage before = boardPicture(*form);
+            press();
+            QCOMPARE(message(), QStringLiteral("analyses not selected"));
+            QCOMPARE(solveState, ssStart);
+            QCOMPARE(fieldOf(1).digit, 0);
+            QCOMPARE(boardPicture(*form), before);
+        }
+    }
+
+    void refusedWhileTheAnalysisWaits()
+    {
+        const QImage before = boardPicture(*form);
+        waiting = true;
+        press();
+        waiting = false;
+        QCOMPARE(message(), QStringLiteral("analyse in progress, press STOP"));
+        QCOMPARE(solveState, ssStart);
+        QCOMPARE(fieldOf(1).digit, 0);
+        QCOMPARE(boardPicture(*form), before);
+    }
+};
+
+QTEST_MAIN(SolveTest)
+#include "solve_test.moc"
