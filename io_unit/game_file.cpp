@@ -28,8 +28,12 @@ QString withoutFolder(const QString &path)
 
 // Reads one record from the file into record; an empty text when it worked, else why not.
 // Digits above 9 are refused: the board's option sets have no room for them.
+// Only regular files are read: a fifo would block the window, a device never ends.
 QString readRecord(const QString &path, TGameRecord &record)
 {
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        return QStringLiteral("not a regular file");
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return file.errorString();
@@ -48,8 +52,12 @@ QString readRecord(const QString &path, TGameRecord &record)
 
 // Writes the record to a temporary file beside the target and puts it in the target's place
 // only once it is complete, so a failed save leaves an existing game whole.
+// A write-protected game stays protected, although replacing it would be possible.
 bool writeRecord(const QString &path, const TGameRecord &record)
 {
+    const QFileInfo target(path);
+    if (target.exists() && (!target.isFile() || !target.isWritable()))
+        return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;

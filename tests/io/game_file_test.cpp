@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -190,10 +193,19 @@ TEST_F(GameFile, FailedSaveLeavesTheOldFileWhole)
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 1);
 }
 
-TEST_F(GameFile, SaveIntoAFolderThatCannotBeWritten)
+// Permissions do not stop the superuser: as root, CTest runs these as an ordinary user.
+class GameFilePermissions : public GameFile {
+protected:
+    void SetUp() override
+    {
+        if (geteuid() == 0)
+            GTEST_SKIP() << "permissions do not stop the superuser";
+        GameFile::SetUp();
+    }
+};
+
+TEST_F(GameFilePermissions, SaveIntoAFolderThatCannotBeWritten)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "folder permissions do not stop the superuser";
     const QString locked = path("locked");
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("locked")));
     const QByteArray old = record({{4, 4, 4, 1}});
@@ -259,3 +271,68 @@ TEST_F(GameFile, StartupLoadFailureNamesFileAndReason)
 }
 
 } // namespace
+
+TEST_F(GameFilePermissions, SaveOntoAWriteProtectedGame)
+{
+    const QByteArray old = record({{4, 4, 4, 1}});
+    writeBytes(path("kept.sdk"), old);
+    ASSERT_TRUE(QFile::setPermissions(path("kept.sdk"), QFile::ReadOwner));
+    fieldAt(1, 1) = TField{orOriginal, 1, 0};
+    EXPECT_EQ(saveGame(answer(path("kept.sdk"))), frError);
+    EXPECT_EQ(fileBytes(path("kept.sdk")), old);
+}
+
+TEST_F(GameFilePermissions, OpenAFileWithoutReadPermission)
+{
+    writeBytes(path("secret.sdk"), record({{4, 4, 4, 1}}));
+    ASSERT_TRUE(QFile::setPermissions(path("secret.sdk"), QFile::WriteOwner));
+    fieldAt(1, 1) = TField{orOriginal, 1, 0};
+    const std::array<TField, 81> before = board;
+    EXPECT_EQ(open(path("secret.sdk")), frError);
+    EXPECT_TRUE(sameBoard(board, before));
+    EXPECT_EQ(gameName, "before");
+}
+
+// Saving where no regular file can be: the save fails, nothing is left behind.
+TEST_F(GameFile, SaveIntoAMissingFolderOrOntoADirectory)
+{
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("games.sdk")));
+    for (const QString &target : {path("missing/game.sdk"), path("games.sdk")}) {
+        EXPECT_EQ(saveGame(answer(target)), frError) << target.toStdString();
+        EXPECT_EQ(gameName, QFileInfo(target).fileName());
+    }
+    EXPECT_TRUE(QFileInfo(path("games.sdk")).isDir());
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList());
+}
+
+// Opening what is not a regular file: refused at once, without waiting for a writer or
+// reading a device, at start as in "open".
+TEST_F(GameFile, OpenWhatIsNoRegularFile)
+{
+    const QString fifo = path("fifo.sdk");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("folder.sdk")));
+    fieldAt(1, 1) = TField{orOriginal, 1, 0};
+    const std::array<TField, 81> before = board;
+    for (const QString &target : {fifo, path("folder.sdk"), QStringLiteral("/dev/zero"),
+                                  QStringLiteral("/dev/null"), path("missing.sdk")}) {
+        EXPECT_EQ(open(target), frError) << target.toStdString();
+        EXPECT_THROW(startupLoad({QStringLiteral("program"), target}), std::runtime_error);
+        EXPECT_TRUE(sameBoard(board, before));
+        EXPECT_EQ(gameName, "before");
+    }
+}
+
+// Another program's text game, longer than a record, is no game of ours.
+TEST_F(GameFile, TextSudokuFileIsRefused)
+{
+    QByteArray text = "# a puzzle from another program, nine lines of digits and dots\n";
+    for (int row = 0; row < 9; ++row)
+        text += "53..7....\n";
+    writeBytes(path("text.sdk"), text);
+    ASSERT_GT(text.size(), 162);
+    fieldAt(1, 1) = TField{orOriginal, 1, 0};
+    const std::array<TField, 81> before = board;
+    EXPECT_EQ(open(path("text.sdk")), frError);
+    EXPECT_TRUE(sameBoard(board, before));
+}
