@@ -328,7 +328,7 @@ TEST_F(GameFile, TextSudokuFileIsRefused)
 {
     QByteArray text = "# a puzzle from another program, nine lines of digits and dots\n";
     for (int row = 0; row < 9; ++row)
-        text += "53..7....\n";
+        text += "53..7....   # row\n";
     writeBytes(path("text.sdk"), text);
     ASSERT_GT(text.size(), 162);
     fieldAt(1, 1) = TField{orOriginal, 1, 0};
