@@ -36,11 +36,12 @@ Control *place(Control *control, const char *name, QRect geometry, const char *c
     if (caption)
         control->setText(QString::fromUtf8(caption));
     control->setFont(arialFont(fontHeight, bold));
-    if (colour.isValid()) {
+    if (colour.isValid()) { // a disabled control keeps the style's grey
         QPalette palette = control->palette();
-        palette.setColor(QPalette::ButtonText, colour);
-        palette.setColor(QPalette::WindowText, colour);
-        palette.setColor(QPalette::Text, colour);
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+            for (QPalette::ColorRole role : {QPalette::ButtonText, QPalette::WindowText,
+                                             QPalette::Text})
+                palette.setColor(group, role, colour);
         control->setPalette(palette);
     }
     return control;

@@ -108,6 +108,9 @@ void WindowTest::controlsAtTheirPlaces()
     if (colour.isValid()) {
         QCOMPARE(shown, colour);
         QCOMPARE(control->palette().color(QPalette::WindowText), colour);
+        // Disabled ("new" during an analysis), a caption looks disabled, whatever its colour.
+        QCOMPARE(control->palette().color(QPalette::Disabled, QPalette::ButtonText),
+                 QApplication::palette().color(QPalette::Disabled, QPalette::ButtonText));
     } else {
         QCOMPARE(control->palette().color(QPalette::WindowText),
                  QApplication::palette().color(QPalette::WindowText));
