@@ -186,10 +186,14 @@ void EventStormTest::storm()
     QGuiApplication::setQuitOnLastWindowClosed(false);
     resetWindowState();
     auto form = openWindow();
-    Storm storm(*form, seed, 3000);
+    // Fewer events where every event is slow (under Valgrind).
+    const int events = qEnvironmentVariableIntValue("STORM_EVENTS") > 0
+                           ? qEnvironmentVariableIntValue("STORM_EVENTS")
+                           : 3000;
+    Storm storm(*form, seed, events);
     QVERIFY2(storm.run(), qPrintable(storm.failure));
     QVERIFY(!waiting);
-    qInfo("seed %u: 3000 events, %d analyses started", seed, storm.analysesStarted);
+    qInfo("seed %u: %d events, %d analyses started", seed, events, storm.analysesStarted);
 }
 
 QTEST_MAIN(EventStormTest)
