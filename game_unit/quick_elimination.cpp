@@ -170,27 +170,6 @@ int firstRemoving(unsigned n, unsigned from)
     }
 }
 
-// One step of the walk, as eliminateSubsets takes it.
-TOptions eliminateCombination(unsigned n, std::uint16_t c)
-{
-    TOptions inner = 0, outer = 0, removed = 0;
-    for (unsigned p = 1; p <= 9; ++p)
-        (c & (1u << p) ? inner : outer) |= areaBuf[p];
-    if (digitCount(inner) == n)
-        for (unsigned p = 1; p <= 9; ++p)
-            if (!(c & (1u << p))) {
-                removed |= areaBuf[p] & inner;
-                areaBuf[p] &= TOptions(~inner);
-            }
-    if (digitCount(outer) == 9 - n)
-        for (unsigned p = 1; p <= 9; ++p)
-            if (c & (1u << p)) {
-                removed |= areaBuf[p] & outer;
-                areaBuf[p] &= TOptions(~outer);
-            }
-    return removed;
-}
-
 } // namespace
 
 bool quickEliminateSubsets(unsigned n)

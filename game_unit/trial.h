@@ -23,6 +23,9 @@ inline TOptions &trialAt(unsigned x, unsigned y) { return trialGrid[(x - 1) * 9 
 void loadTrialGrid();
 // Removes s from every element of trialGrid in column x, row y and their group.
 void placeTrialDigit(unsigned x, unsigned y, TOptions s);
+// One step of that walk: the combination c of n positions (bit p for position p); gives the
+// options it removed from areaBuf.
+TOptions eliminateCombination(unsigned n, std::uint16_t c);
 // One silent walk of naked and hidden sets of size n (1..4) over areaBuf; true when it
 // removed an option.
 bool eliminateSubsets(unsigned n);
