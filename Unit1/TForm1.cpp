@@ -39,8 +39,8 @@ Control *place(Control *control, const char *name, QRect geometry, const char *c
     if (colour.isValid()) { // a disabled control keeps the style's grey
         QPalette palette = control->palette();
         for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
-            for (QPalette::ColorRole role : {QPalette::ButtonText, QPalette::WindowText,
-                                             QPalette::Text})
+            for (QPalette::ColorRole role :
+                 {QPalette::ButtonText, QPalette::WindowText, QPalette::Text})
                 palette.setColor(group, role, colour);
         control->setPalette(palette);
     }

@@ -16,7 +16,10 @@ constexpr int digitHeight = 48;
 constexpr int optionHeight = 18;
 constexpr int numberHeight = 16;
 
-QColor qColor(TColor colour) { return QColor::fromRgb(QRgb(colour)); }
+QColor qColor(TColor colour)
+{
+    return QColor::fromRgb(QRgb(colour));
+}
 
 TColor digitColour(std::uint8_t origin)
 {
@@ -215,4 +218,7 @@ void TForm1::FormPaint()
     }
 }
 
-void TForm1::paintEvent(QPaintEvent *) { FormPaint(); }
+void TForm1::paintEvent(QPaintEvent *)
+{
+    FormPaint();
+}

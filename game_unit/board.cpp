@@ -2,14 +2,20 @@
 
 std::array<TField, 81> board{};
 
-const std::array<TGroupEntry, 9> groupTable{{
-    {1, 0}, {4, 1}, {7, 2}, {28, 9}, {31, 10}, {34, 11}, {55, 18}, {58, 19}, {61, 20}}};
+const std::array<TGroupEntry, 9> groupTable{
+    {{1, 0}, {4, 1}, {7, 2}, {28, 9}, {31, 10}, {34, 11}, {55, 18}, {58, 19}, {61, 20}}};
 
 namespace {
 
-bool inNine(unsigned n) { return n >= 1 && n <= 9; }
+bool inNine(unsigned n)
+{
+    return n >= 1 && n <= 9;
+}
 
-bool onBoard(unsigned field) { return field >= 1 && field <= 81; }
+bool onBoard(unsigned field)
+{
+    return field >= 1 && field <= 81;
+}
 
 // Where a wrong number lands: outside every area, reset before each use.
 TField outside;
@@ -128,8 +134,8 @@ void recalcOptions()
         if (f.digit != 0)
             f.options = digitSet(f.digit);
         else
-            f.options = columnFree[column - 1] & rowFree[row - 1] &
-                        groupFree[groupOfField(field) - 1];
+            f.options =
+                columnFree[column - 1] & rowFree[row - 1] & groupFree[groupOfField(field) - 1];
     }
 }
 

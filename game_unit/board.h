@@ -39,7 +39,10 @@ struct TGroupEntry {
 extern const std::array<TGroupEntry, 9> groupTable;
 
 // The single-digit set {d}; empty for digits outside 1..9.
-constexpr TOptions digitSet(unsigned d) { return d >= 1 && d <= 9 ? TOptions(1u << d) : 0; }
+constexpr TOptions digitSet(unsigned d)
+{
+    return d >= 1 && d <= 9 ? TOptions(1u << d) : 0;
+}
 
 // The field at column c, row r (1..9). Out-of-range numbers reach a scratch field that
 // belongs to no area, so no caller can touch memory outside the board.

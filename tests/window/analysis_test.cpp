@@ -200,11 +200,10 @@ private slots:
             }
         };
         QTest::mouseClick(form->GObtn, Qt::LeftButton);
-        const QStringList expected{
-            "row 1:  Check Fields[1,2,4,5,6,7,8,9] (only field for option)",
-            "press GO or <space> to continue",
-            "row 5:  Check Fields[1,2,3,4,5,6,7,9] (only field for option)",
-            "press GO or <space> to continue"};
+        const QStringList expected{"row 1:  Check Fields[1,2,4,5,6,7,8,9] (only field for option)",
+                                   "press GO or <space> to continue",
+                                   "row 5:  Check Fields[1,2,3,4,5,6,7,9] (only field for option)",
+                                   "press GO or <space> to continue"};
         QCOMPARE(watcher.messages, expected);
         QCOMPARE(form->msglabel->text(), QString("analyses ended"));
         QVERIFY(!analysisRunning);

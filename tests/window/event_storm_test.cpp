@@ -89,8 +89,8 @@ private:
     {
         static const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::RightButton,
                                                   Qt::MiddleButton};
-        static const int keys[] = {Qt::Key_Left,  Qt::Key_Right,     Qt::Key_Up,
-                                   Qt::Key_Down,  Qt::Key_Space,     Qt::Key_Delete,
+        static const int keys[] = {Qt::Key_Left,      Qt::Key_Right,  Qt::Key_Up,
+                                   Qt::Key_Down,      Qt::Key_Space,  Qt::Key_Delete,
                                    Qt::Key_Backspace, Qt::Key_Return, Qt::Key_A};
         switch (pick(16)) {
         case 0:

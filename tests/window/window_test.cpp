@@ -61,8 +61,8 @@ void WindowTest::controlsAtTheirPlaces_data()
         green(0, 128, 0), black(0, 0, 0), text;
     auto row = [](const char *name, QRect geometry, const char *caption, int height, bool bold,
                   QColor colour) {
-        QTest::newRow(name) << QString::fromLatin1(name) << geometry
-                            << QString::fromLatin1(caption) << height << bold << colour;
+        QTest::newRow(name) << QString::fromLatin1(name) << geometry << QString::fromLatin1(caption)
+                            << height << bold << colour;
     };
     row("clearBtn", {632, 208, 97, 25}, "clear", 16, true, red);
     row("SpeedButton4", {336, 16, 89, 25}, "play", 16, true, text);

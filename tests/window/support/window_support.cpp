@@ -18,7 +18,10 @@ QImage boardPicture(TForm1 &form)
     return form.PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-QRgb rgbAt(const QImage &picture, int x, int y) { return picture.pixel(x, y) & 0xFFFFFF; }
+QRgb rgbAt(const QImage &picture, int x, int y)
+{
+    return picture.pixel(x, y) & 0xFFFFFF;
+}
 
 int countColour(const QImage &picture, const QRect &area, QRgb colour)
 {
