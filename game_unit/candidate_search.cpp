@@ -154,6 +154,10 @@ bool single(TOptions digits)
 // became single and whose digit their peers still hold. A field becomes single once.
 struct TPending {
     std::uint32_t areas = 0;
+    // Areas that must take every candidate digit, whose segments are still to be looked at.
+    // Locking is the dearest rule, so it waits until the singles have run out: most areas
+    // change again before then.
+    std::uint32_t lockAreas = 0;
     std::array<std::uint8_t, 82> singles;
     unsigned count = 0;
 };
@@ -222,31 +226,31 @@ bool lockSegments(TSearchState &state, unsigned area, TPending &pending)
 // An area's open fields take distinct digits. With fewer candidate digits than open fields
 // it cannot be completed; with exactly as many it takes every one of them, so a digit with
 // one place goes there and a digit confined to one segment leaves the crossing area.
+// Settled fields are left out on both sides: each holds a digit no other field of the area
+// still has.
 bool checkArea(TSearchState &state, unsigned area, TPending &pending)
 {
     TOptions once = 0, twice = 0;
-    unsigned open = 0, undecided = 0;
+    unsigned undecided = 0;
     for (const std::uint8_t field : areaFields[area]) {
         const TOptions c = state.candidates[field];
-        if ((c & allOptions) == 0)
+        if (c == 0 || (c & settled))
             continue;
-        ++open;
-        undecided += !(c & settled);
+        ++undecided;
         twice |= once & c;
         once |= c;
     }
-    once &= allOptions;
     const unsigned digits = count(once);
-    if (digits < open)
+    pending.lockAreas &= ~(1u << (area - 1));
+    if (digits < undecided)
         return false;
-    if (digits > open || undecided == 0) // settled singles hold distinct digits
+    if (digits > undecided || undecided == 0)
         return true;
-    const TOptions onePlace = once & TOptions(~twice);
-    if (onePlace != 0)
+    if (const TOptions onePlace = once & TOptions(~twice); onePlace != 0)
         for (const std::uint8_t field : areaFields[area]) {
-            const TOptions c = state.candidates[field] & allOptions;
+            const TOptions c = state.candidates[field];
             const TOptions forced = c & onePlace;
-            if (forced == 0)
+            if (forced == 0 || (c & settled))
                 continue;
             if (!single(forced))
                 return false;
@@ -255,7 +259,8 @@ bool checkArea(TSearchState &state, unsigned area, TPending &pending)
                 changedField(pending, field, forced);
             }
         }
-    return lockSegments(state, area, pending);
+    pending.lockAreas |= 1u << (area - 1);
+    return true;
 }
 
 bool run(TSearchState &state, TPending &pending)
@@ -264,11 +269,19 @@ bool run(TSearchState &state, TPending &pending)
         while (pending.count > 0)
             if (!settle(state, pending.singles[--pending.count], pending))
                 return false;
-        if (pending.areas == 0)
+        if (pending.areas != 0) {
+            const unsigned area = unsigned(__builtin_ctz(pending.areas)) + 1;
+            pending.areas &= pending.areas - 1;
+            if (!checkArea(state, area, pending))
+                return false;
+            continue;
+        }
+        if (pending.lockAreas == 0)
             return true;
-        const unsigned area = unsigned(__builtin_ctz(pending.areas)) + 1;
-        pending.areas &= pending.areas - 1;
-        if (!checkArea(state, area, pending))
+        // Every area has been checked since it last changed, so the lock marks still hold.
+        const unsigned area = unsigned(__builtin_ctz(pending.lockAreas)) + 1;
+        pending.lockAreas &= pending.lockAreas - 1;
+        if (!lockSegments(state, area, pending))
             return false;
     }
 }
