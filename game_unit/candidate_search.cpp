@@ -115,6 +115,22 @@ constexpr std::array<TAreaSegments, 28> makeSegments()
 
 constexpr std::array<TAreaSegments, 28> areaSegments = makeSegments();
 
+// The segments of the first family are the area's positions in threes, those of the second
+// (a group's columns) every third position: the area checks rely on that.
+constexpr bool segmentsFollowPositions()
+{
+    const auto fields = makeAreaFields();
+    for (unsigned area = 1; area <= 27; ++area)
+        for (unsigned s = 0; s < 3 * areaSegments[area].families; ++s)
+            for (unsigned i = 0; i < 3; ++i) {
+                const unsigned k = s < 3 ? 3 * s + i : (s - 3) + 3 * i;
+                if (areaSegments[area].segments[s].inside[i] != fields[area][k])
+                    return false;
+            }
+    return true;
+}
+static_assert(segmentsFollowPositions());
+
 constexpr std::array<std::uint32_t, 82> makeAreaBits()
 {
     std::array<std::uint32_t, 82> result{};
@@ -197,48 +213,74 @@ bool settle(TSearchState &state, unsigned field, TPending &pending)
     return true;
 }
 
-// A digit the area must take inside one segment is lost to the rest of the crossing area.
-// Settled fields are left out: their digits have left every peer already.
-bool lockSegments(TSearchState &state, unsigned area, TPending &pending)
+// The digits found in one segment of a family and in neither of the other two.
+std::array<TOptions, 3> onlyIn(const std::array<TOptions, 3> &seen)
 {
-    const TAreaSegments &all = areaSegments[area];
-    for (unsigned family = 0; family < all.families; ++family) {
-        const TSegment *segments = &all.segments[3 * family];
-        std::array<TOptions, 3> seen{};
-        for (unsigned s = 0; s < 3; ++s)
-            for (const std::uint8_t field : segments[s].inside)
-                if (const TOptions c = state.candidates[field]; !(c & settled))
-                    seen[s] |= c;
-        const std::array<TOptions, 3> only{TOptions(seen[0] & ~(seen[1] | seen[2])),
-                                           TOptions(seen[1] & ~(seen[0] | seen[2])),
-                                           TOptions(seen[2] & ~(seen[0] | seen[1]))};
-        for (unsigned s = 0; s < 3; ++s) {
-            if (only[s] == 0)
-                continue;
-            for (const std::uint8_t field : segments[s].outside)
-                if (!removeDigits(state, field, only[s], pending))
-                    return false;
-        }
+    return {TOptions(seen[0] & ~(seen[1] | seen[2])), TOptions(seen[1] & ~(seen[0] | seen[2])),
+            TOptions(seen[2] & ~(seen[0] | seen[1]))};
+}
+
+// A digit the area must take inside one segment is lost to the rest of the crossing area.
+// `seen` holds each segment's candidates, settled fields left out (their digits have left
+// every peer already).
+bool lockFamily(TSearchState &state, const TSegment *segments,
+                const std::array<TOptions, 3> &seen, TPending &pending)
+{
+    const std::array<TOptions, 3> only = onlyIn(seen);
+    for (unsigned s = 0; s < 3; ++s) {
+        if (only[s] == 0)
+            continue;
+        for (const std::uint8_t field : segments[s].outside)
+            if (!removeDigits(state, field, only[s], pending))
+                return false;
     }
     return true;
 }
 
+// The area's fields by position are its segments in order: a row's or column's groups are
+// its positions in threes; a group's rows are its positions in threes, its columns every
+// third position.
+bool lockSegments(TSearchState &state, unsigned area, const std::array<TOptions, 9> &c,
+                  TPending &pending)
+{
+    const TAreaSegments &all = areaSegments[area];
+    std::array<TOptions, 3> threes{}, everyThird{};
+    for (unsigned k = 0; k < 9; ++k) {
+        threes[k / 3] |= c[k];
+        everyThird[k % 3] |= c[k];
+    }
+    if (!lockFamily(state, &all.segments[0], threes, pending))
+        return false;
+    return all.families == 1 || lockFamily(state, &all.segments[3], everyThird, pending);
+}
+
+// The area's undecided candidates by position: settled fields count as closed. Masking
+// rather than branching: whether a field is settled is hard to predict.
+std::array<TOptions, 9> undecidedCandidates(const TSearchState &state, unsigned area)
+{
+    static_assert(settled == 0x8000, "the settled mark is the top bit");
+    std::array<TOptions, 9> c;
+    for (unsigned k = 0; k < 9; ++k) {
+        const TOptions f = state.candidates[areaFields[area][k]];
+        c[k] = f & TOptions((f >> 15) - 1u);
+    }
+    return c;
+}
+
 // An area's open fields take distinct digits. With fewer candidate digits than open fields
 // it cannot be completed; with exactly as many it takes every one of them, so a digit with
-// one place goes there and a digit confined to one segment leaves the crossing area.
-// Settled fields are left out on both sides: each holds a digit no other field of the area
-// still has.
+// one place goes there, and a digit confined to one segment leaves the crossing area once
+// the singles have run out. Settled fields are left out on both sides: each holds a digit no
+// other field of the area still has.
 bool checkArea(TSearchState &state, unsigned area, TPending &pending)
 {
+    const std::array<TOptions, 9> c = undecidedCandidates(state, area);
     TOptions once = 0, twice = 0;
     unsigned undecided = 0;
-    for (const std::uint8_t field : areaFields[area]) {
-        const TOptions c = state.candidates[field];
-        if (c == 0 || (c & settled))
-            continue;
-        ++undecided;
-        twice |= once & c;
-        once |= c;
+    for (const TOptions f : c) {
+        undecided += f != 0;
+        twice |= once & f;
+        once |= f;
     }
     const unsigned digits = count(once);
     pending.lockAreas &= ~(1u << (area - 1));
@@ -247,16 +289,15 @@ bool checkArea(TSearchState &state, unsigned area, TPending &pending)
     if (digits > undecided || undecided == 0)
         return true;
     if (const TOptions onePlace = once & TOptions(~twice); onePlace != 0)
-        for (const std::uint8_t field : areaFields[area]) {
-            const TOptions c = state.candidates[field];
-            const TOptions forced = c & onePlace;
-            if (forced == 0 || (c & settled))
+        for (unsigned k = 0; k < 9; ++k) {
+            const TOptions forced = c[k] & onePlace;
+            if (forced == 0)
                 continue;
             if (!single(forced))
                 return false;
-            if (forced != c) {
-                state.candidates[field] = forced;
-                changedField(pending, field, forced);
+            if (forced != c[k]) {
+                state.candidates[areaFields[area][k]] = forced;
+                changedField(pending, areaFields[area][k], forced);
             }
         }
     pending.lockAreas |= 1u << (area - 1);
@@ -281,7 +322,7 @@ bool run(TSearchState &state, TPending &pending)
         // Every area has been checked since it last changed, so the lock marks still hold.
         const unsigned area = unsigned(__builtin_ctz(pending.lockAreas)) + 1;
         pending.lockAreas &= pending.lockAreas - 1;
-        if (!lockSegments(state, area, pending))
+        if (!lockSegments(state, area, undecidedCandidates(state, area), pending))
             return false;
     }
 }
