@@ -200,16 +200,29 @@ bool removeDigits(TSearchState &state, unsigned field, TOptions digits, TPending
     return true;
 }
 
-// Takes a single field's digit from its peers.
+// Takes a single field's digit from its peers. The peers lose it in one pass without
+// branching, noting which of them held it; only those are looked at again. Which peers
+// hold the digit is hard to predict, and this is the solver's busiest loop.
 bool settle(TSearchState &state, unsigned field, TPending &pending)
 {
     const TOptions c = state.candidates[field];
     if (c & settled)
         return true;
     state.candidates[field] = c | settled;
-    for (const std::uint8_t peer : peerFields[field])
-        if (!removeDigits(state, peer, c, pending))
-            return false;
+    const std::array<std::uint8_t, 20> &peers = peerFields[field];
+    std::uint32_t held = 0; // by position in peers
+    for (unsigned i = 0; i < 20; ++i) {
+        const TOptions p = state.candidates[peers[i]];
+        held |= std::uint32_t((p & c) != 0) << i;
+        state.candidates[peers[i]] = p & TOptions(~c);
+    }
+    for (; held != 0; held &= held - 1) {
+        const unsigned peer = peers[unsigned(__builtin_ctz(held))];
+        const TOptions p = state.candidates[peer];
+        if ((p & allOptions) == 0)
+            return false; // a settled peer with the same digit empties too
+        changedField(pending, peer, p & allOptions);
+    }
     return true;
 }
 
@@ -327,16 +340,15 @@ bool run(TSearchState &state, TPending &pending)
     }
 }
 
-// How many undecided peers share a candidate with the field: placing a digit there narrows
-// that many fields.
+// How many undecided peers share a candidate with the undecided field: placing a digit there
+// narrows that many fields. In a propagated state a settled peer's digit has left the field
+// already, so the settled ones drop out by themselves.
 unsigned reach(const TSearchState &state, unsigned field)
 {
     const TOptions c = state.candidates[field];
     unsigned n = 0;
-    for (const std::uint8_t peer : peerFields[field]) {
-        const TOptions p = state.candidates[peer];
-        n += !(p & settled) && (p & c) != 0;
-    }
+    for (const std::uint8_t peer : peerFields[field])
+        n += (state.candidates[peer] & c) != 0;
     return n;
 }
 
