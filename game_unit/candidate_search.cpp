@@ -185,45 +185,40 @@ void changedField(TPending &pending, unsigned field, TOptions left)
         pending.singles[pending.count++] = std::uint8_t(field);
 }
 
-// Takes digits from a field; false when it was open and has none left.
-bool removeDigits(TSearchState &state, unsigned field, TOptions digits, TPending &pending)
+// Takes digits from a set of fields; false when one of them is left with none. The fields
+// lose them in one pass without branching, noting which of them held any; only those are
+// looked at again. Which fields hold the digits is hard to predict, and this is the
+// solver's busiest loop.
+template <std::size_t N>
+bool removeFromAll(TSearchState &state, const std::array<std::uint8_t, N> &fields,
+                   TOptions digits, TPending &pending)
 {
-    TOptions &c = state.candidates[field];
-    if ((c & digits) == 0)
-        return true;
-    c &= TOptions(~digits);
-    const TOptions left = c & allOptions;
-    if (left == 0)
-        return false;
-    if (!(c & settled))
-        changedField(pending, field, left);
+    static_assert(N <= 32);
+    std::uint32_t held = 0; // by position in fields
+    for (unsigned i = 0; i < N; ++i) {
+        const TOptions c = state.candidates[fields[i]];
+        held |= std::uint32_t((c & digits) != 0) << i;
+        state.candidates[fields[i]] = c & TOptions(~digits);
+    }
+    for (; held != 0; held &= held - 1) {
+        const unsigned field = fields[unsigned(__builtin_ctz(held))];
+        const TOptions left = state.candidates[field] & allOptions;
+        if (left == 0)
+            return false; // a settled field empties too
+        if (!(state.candidates[field] & settled))
+            changedField(pending, field, left);
+    }
     return true;
 }
 
-// Takes a single field's digit from its peers. The peers lose it in one pass without
-// branching, noting which of them held it; only those are looked at again. Which peers
-// hold the digit is hard to predict, and this is the solver's busiest loop.
+// Takes a single field's digit from its peers.
 bool settle(TSearchState &state, unsigned field, TPending &pending)
 {
     const TOptions c = state.candidates[field];
     if (c & settled)
         return true;
     state.candidates[field] = c | settled;
-    const std::array<std::uint8_t, 20> &peers = peerFields[field];
-    std::uint32_t held = 0; // by position in peers
-    for (unsigned i = 0; i < 20; ++i) {
-        const TOptions p = state.candidates[peers[i]];
-        held |= std::uint32_t((p & c) != 0) << i;
-        state.candidates[peers[i]] = p & TOptions(~c);
-    }
-    for (; held != 0; held &= held - 1) {
-        const unsigned peer = peers[unsigned(__builtin_ctz(held))];
-        const TOptions p = state.candidates[peer];
-        if ((p & allOptions) == 0)
-            return false; // a settled peer with the same digit empties too
-        changedField(pending, peer, p & allOptions);
-    }
-    return true;
+    return removeFromAll(state, peerFields[field], c, pending);
 }
 
 // The digits found in one segment of a family and in neither of the other two.
@@ -243,9 +238,8 @@ bool lockFamily(TSearchState &state, const TSegment *segments,
     for (unsigned s = 0; s < 3; ++s) {
         if (only[s] == 0)
             continue;
-        for (const std::uint8_t field : segments[s].outside)
-            if (!removeDigits(state, field, only[s], pending))
-                return false;
+        if (!removeFromAll(state, segments[s].outside, only[s], pending))
+            return false;
     }
     return true;
 }
@@ -455,10 +449,7 @@ bool placeDigit(TSearchState &state, unsigned field, unsigned digit)
         return true;
     TPending pending;
     pending.areas = areaBits[field];
-    for (const std::uint8_t peer : peerFields[field])
-        if (!removeDigits(state, peer, d, pending))
-            return false;
-    return run(state, pending);
+    return removeFromAll(state, peerFields[field], d, pending) && run(state, pending);
 }
 
 bool findCompletion(const TSearchState &state, TDigits &digits)
