@@ -178,11 +178,13 @@ struct TPending {
     unsigned count = 0;
 };
 
+// The field is written to the next free place either way and kept only when single: no
+// branch to mispredict. A field becomes single once, so the list never overflows.
 void changedField(TPending &pending, unsigned field, TOptions left)
 {
     pending.areas |= areaBits[field];
-    if (single(left))
-        pending.singles[pending.count++] = std::uint8_t(field);
+    pending.singles[pending.count] = std::uint8_t(field);
+    pending.count += (left & (left - 1)) == 0; // left is never empty here
 }
 
 // Takes digits from a set of fields; false when one of them is left with none. The fields
@@ -235,13 +237,10 @@ bool lockFamily(TSearchState &state, const TSegment *segments,
                 const std::array<TOptions, 3> &seen, TPending &pending)
 {
     const std::array<TOptions, 3> only = onlyIn(seen);
-    for (unsigned s = 0; s < 3; ++s) {
-        if (only[s] == 0)
-            continue;
-        if (!removeFromAll(state, segments[s].outside, only[s], pending))
-            return false;
-    }
-    return true;
+    // Taking no digits costs less than guessing whether there are any.
+    return removeFromAll(state, segments[0].outside, only[0], pending) &&
+           removeFromAll(state, segments[1].outside, only[1], pending) &&
+           removeFromAll(state, segments[2].outside, only[2], pending);
 }
 
 // The area's fields by position are its segments in order: a row's or column's groups are
