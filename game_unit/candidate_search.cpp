@@ -368,34 +368,49 @@ unsigned branchField(const TSearchState &state)
     return best;
 }
 
-// Completions of a propagated state, up to limit; the first one found goes to digits.
-unsigned countFrom(const TSearchState &state, unsigned limit, TDigits &digits)
+// The digits of a state whose open fields are all settled.
+void readCompletion(const TSearchState &state, TDigits &digits)
 {
-    const unsigned field = branchField(state);
-    if (field == 0) {
-        for (unsigned f = 1; f <= 81; ++f)
-            if (const TOptions c = state.candidates[f] & allOptions)
-                digits[f] = std::uint8_t(__builtin_ctz(c));
-        return 1;
-    }
-    unsigned found = 0;
-    TDigits more;
-    for (TOptions rest = state.candidates[field] & allOptions; rest != 0 && found < limit;
-         rest &= rest - 1) {
-        TSearchState trial = state;
-        if (limitCandidates(trial, field, TOptions(rest & -rest)))
-            found += countFrom(trial, limit - found, found == 0 ? digits : more);
-    }
-    return found;
+    for (unsigned f = 1; f <= 81; ++f)
+        if (const TOptions c = state.candidates[f] & allOptions)
+            digits[f] = std::uint8_t(__builtin_ctz(c));
 }
+
+// Looks for two completions. Every field tried uses up one of the budget; once it is spent,
+// the search stops as soon as it has the first completion.
+struct TTwoCompletions {
+    TDigits &first;
+    unsigned budget;
+    unsigned found = 0;
+    bool gaveUp = false;
+
+    void search(const TSearchState &state)
+    {
+        const unsigned field = branchField(state);
+        if (field == 0) {
+            if (found++ == 0)
+                readCompletion(state, first);
+            return;
+        }
+        for (TOptions rest = state.candidates[field] & allOptions; rest != 0 && found < 2;
+             rest &= rest - 1) {
+            if (budget == 0 && found > 0) {
+                gaveUp = true;
+                return;
+            }
+            budget -= budget > 0;
+            TSearchState trial = state;
+            if (limitCandidates(trial, field, TOptions(rest & -rest)))
+                search(trial);
+        }
+    }
+};
 
 bool complete(const TSearchState &state, TDigits &digits)
 {
     const unsigned field = branchField(state);
     if (field == 0) {
-        for (unsigned f = 1; f <= 81; ++f)
-            if (const TOptions c = state.candidates[f] & allOptions)
-                digits[f] = std::uint8_t(__builtin_ctz(c));
+        readCompletion(state, digits);
         return true;
     }
     for (TOptions rest = state.candidates[field] & allOptions; rest != 0; rest &= rest - 1) {
@@ -456,7 +471,11 @@ bool findCompletion(const TSearchState &state, TDigits &digits)
     return complete(state, digits);
 }
 
-unsigned countCompletions(const TSearchState &state, unsigned limit, TDigits &first)
+TCompletions classifyCompletions(const TSearchState &state, unsigned budget, TDigits &first)
 {
-    return countFrom(state, limit, first);
+    TTwoCompletions two{first, budget};
+    two.search(state);
+    if (two.found == 0)
+        return TCompletions::none;
+    return two.found == 1 && !two.gaveUp ? TCompletions::onlyOne : TCompletions::more;
 }
