@@ -184,7 +184,7 @@ void changedField(TPending &pending, unsigned field, TOptions left)
 {
     pending.areas |= areaBits[field];
     pending.singles[pending.count] = std::uint8_t(field);
-    pending.count += (left & (left - 1)) == 0; // left is never empty here
+    pending.count += single(left);
 }
 
 // Takes digits from a set of fields; false when one of them is left with none. The fields
@@ -192,8 +192,8 @@ void changedField(TPending &pending, unsigned field, TOptions left)
 // looked at again. Which fields hold the digits is hard to predict, and this is the
 // solver's busiest loop.
 template <std::size_t N>
-bool removeFromAll(TSearchState &state, const std::array<std::uint8_t, N> &fields,
-                   TOptions digits, TPending &pending)
+bool removeFromAll(TSearchState &state, const std::array<std::uint8_t, N> &fields, TOptions digits,
+                   TPending &pending)
 {
     static_assert(N <= 32);
     std::uint32_t held = 0; // by position in fields
@@ -233,8 +233,8 @@ std::array<TOptions, 3> onlyIn(const std::array<TOptions, 3> &seen)
 // A digit the area must take inside one segment is lost to the rest of the crossing area.
 // `seen` holds each segment's candidates, settled fields left out (their digits have left
 // every peer already).
-bool lockFamily(TSearchState &state, const TSegment *segments,
-                const std::array<TOptions, 3> &seen, TPending &pending)
+bool lockFamily(TSearchState &state, const TSegment *segments, const std::array<TOptions, 3> &seen,
+                TPending &pending)
 {
     const std::array<TOptions, 3> only = onlyIn(seen);
     // Taking no digits costs less than guessing whether there are any.
