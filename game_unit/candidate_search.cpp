@@ -115,6 +115,22 @@ constexpr std::array<TAreaSegments, 28> makeSegments()
 
 constexpr std::array<TAreaSegments, 28> areaSegments = makeSegments();
 
+// The segments of the first family are the area's positions in threes, those of the second
+// (a group's columns) every third position: the area checks rely on that.
+constexpr bool segmentsFollowPositions()
+{
+    const auto fields = makeAreaFields();
+    for (unsigned area = 1; area <= 27; ++area)
+        for (unsigned s = 0; s < 3 * areaSegments[area].families; ++s)
+            for (unsigned i = 0; i < 3; ++i) {
+                const unsigned k = s < 3 ? 3 * s + i : (s - 3) + 3 * i;
+                if (areaSegments[area].segments[s].inside[i] != fields[area][k])
+                    return false;
+            }
+    return true;
+}
+static_assert(segmentsFollowPositions());
+
 constexpr std::array<std::uint32_t, 82> makeAreaBits()
 {
     std::array<std::uint32_t, 82> result{};
@@ -154,29 +170,46 @@ bool single(TOptions digits)
 // became single and whose digit their peers still hold. A field becomes single once.
 struct TPending {
     std::uint32_t areas = 0;
+    // Areas that must take every candidate digit, whose segments are still to be looked at.
+    // Locking is the dearest rule, so it waits until the singles have run out: most areas
+    // change again before then.
+    std::uint32_t lockAreas = 0;
     std::array<std::uint8_t, 82> singles;
     unsigned count = 0;
 };
 
+// The field is written to the next free place either way and kept only when single: no
+// branch to mispredict. A field becomes single once, so the list never overflows.
 void changedField(TPending &pending, unsigned field, TOptions left)
 {
     pending.areas |= areaBits[field];
-    if (single(left))
-        pending.singles[pending.count++] = std::uint8_t(field);
+    pending.singles[pending.count] = std::uint8_t(field);
+    pending.count += single(left);
 }
 
-// Takes digits from a field; false when it was open and has none left.
-bool removeDigits(TSearchState &state, unsigned field, TOptions digits, TPending &pending)
+// Takes digits from a set of fields; false when one of them is left with none. The fields
+// lose them in one pass without branching, noting which of them held any; only those are
+// looked at again. Which fields hold the digits is hard to predict, and this is the
+// solver's busiest loop.
+template <std::size_t N>
+bool removeFromAll(TSearchState &state, const std::array<std::uint8_t, N> &fields, TOptions digits,
+                   TPending &pending)
 {
-    TOptions &c = state.candidates[field];
-    if ((c & digits) == 0)
-        return true;
-    c &= TOptions(~digits);
-    const TOptions left = c & allOptions;
-    if (left == 0)
-        return false;
-    if (!(c & settled))
-        changedField(pending, field, left);
+    static_assert(N <= 32);
+    std::uint32_t held = 0; // by position in fields
+    for (unsigned i = 0; i < N; ++i) {
+        const TOptions c = state.candidates[fields[i]];
+        held |= std::uint32_t((c & digits) != 0) << i;
+        state.candidates[fields[i]] = c & TOptions(~digits);
+    }
+    for (; held != 0; held &= held - 1) {
+        const unsigned field = fields[unsigned(__builtin_ctz(held))];
+        const TOptions left = state.candidates[field] & allOptions;
+        if (left == 0)
+            return false; // a settled field empties too
+        if (!(state.candidates[field] & settled))
+            changedField(pending, field, left);
+    }
     return true;
 }
 
@@ -187,75 +220,94 @@ bool settle(TSearchState &state, unsigned field, TPending &pending)
     if (c & settled)
         return true;
     state.candidates[field] = c | settled;
-    for (const std::uint8_t peer : peerFields[field])
-        if (!removeDigits(state, peer, c, pending))
-            return false;
-    return true;
+    return removeFromAll(state, peerFields[field], c, pending);
+}
+
+// The digits found in one segment of a family and in neither of the other two.
+std::array<TOptions, 3> onlyIn(const std::array<TOptions, 3> &seen)
+{
+    return {TOptions(seen[0] & ~(seen[1] | seen[2])), TOptions(seen[1] & ~(seen[0] | seen[2])),
+            TOptions(seen[2] & ~(seen[0] | seen[1]))};
 }
 
 // A digit the area must take inside one segment is lost to the rest of the crossing area.
-// Settled fields are left out: their digits have left every peer already.
-bool lockSegments(TSearchState &state, unsigned area, TPending &pending)
+// `seen` holds each segment's candidates, settled fields left out (their digits have left
+// every peer already).
+bool lockFamily(TSearchState &state, const TSegment *segments, const std::array<TOptions, 3> &seen,
+                TPending &pending)
+{
+    const std::array<TOptions, 3> only = onlyIn(seen);
+    // Taking no digits costs less than guessing whether there are any.
+    return removeFromAll(state, segments[0].outside, only[0], pending) &&
+           removeFromAll(state, segments[1].outside, only[1], pending) &&
+           removeFromAll(state, segments[2].outside, only[2], pending);
+}
+
+// The area's fields by position are its segments in order: a row's or column's groups are
+// its positions in threes; a group's rows are its positions in threes, its columns every
+// third position.
+bool lockSegments(TSearchState &state, unsigned area, const std::array<TOptions, 9> &c,
+                  TPending &pending)
 {
     const TAreaSegments &all = areaSegments[area];
-    for (unsigned family = 0; family < all.families; ++family) {
-        const TSegment *segments = &all.segments[3 * family];
-        std::array<TOptions, 3> seen{};
-        for (unsigned s = 0; s < 3; ++s)
-            for (const std::uint8_t field : segments[s].inside)
-                if (const TOptions c = state.candidates[field]; !(c & settled))
-                    seen[s] |= c;
-        const std::array<TOptions, 3> only{TOptions(seen[0] & ~(seen[1] | seen[2])),
-                                           TOptions(seen[1] & ~(seen[0] | seen[2])),
-                                           TOptions(seen[2] & ~(seen[0] | seen[1]))};
-        for (unsigned s = 0; s < 3; ++s) {
-            if (only[s] == 0)
-                continue;
-            for (const std::uint8_t field : segments[s].outside)
-                if (!removeDigits(state, field, only[s], pending))
-                    return false;
-        }
+    std::array<TOptions, 3> threes{}, everyThird{};
+    for (unsigned k = 0; k < 9; ++k) {
+        threes[k / 3] |= c[k];
+        everyThird[k % 3] |= c[k];
     }
-    return true;
+    if (!lockFamily(state, &all.segments[0], threes, pending))
+        return false;
+    return all.families == 1 || lockFamily(state, &all.segments[3], everyThird, pending);
+}
+
+// The area's undecided candidates by position: settled fields count as closed. Masking
+// rather than branching: whether a field is settled is hard to predict.
+std::array<TOptions, 9> undecidedCandidates(const TSearchState &state, unsigned area)
+{
+    static_assert(settled == 0x8000, "the settled mark is the top bit");
+    std::array<TOptions, 9> c;
+    for (unsigned k = 0; k < 9; ++k) {
+        const TOptions f = state.candidates[areaFields[area][k]];
+        c[k] = f & TOptions((f >> 15) - 1u);
+    }
+    return c;
 }
 
 // An area's open fields take distinct digits. With fewer candidate digits than open fields
 // it cannot be completed; with exactly as many it takes every one of them, so a digit with
-// one place goes there and a digit confined to one segment leaves the crossing area.
+// one place goes there, and a digit confined to one segment leaves the crossing area once
+// the singles have run out. Settled fields are left out on both sides: each holds a digit no
+// other field of the area still has.
 bool checkArea(TSearchState &state, unsigned area, TPending &pending)
 {
+    const std::array<TOptions, 9> c = undecidedCandidates(state, area);
     TOptions once = 0, twice = 0;
-    unsigned open = 0, undecided = 0;
-    for (const std::uint8_t field : areaFields[area]) {
-        const TOptions c = state.candidates[field];
-        if ((c & allOptions) == 0)
-            continue;
-        ++open;
-        undecided += !(c & settled);
-        twice |= once & c;
-        once |= c;
+    unsigned undecided = 0;
+    for (const TOptions f : c) {
+        undecided += f != 0;
+        twice |= once & f;
+        once |= f;
     }
-    once &= allOptions;
     const unsigned digits = count(once);
-    if (digits < open)
+    pending.lockAreas &= ~(1u << (area - 1));
+    if (digits < undecided)
         return false;
-    if (digits > open || undecided == 0) // settled singles hold distinct digits
+    if (digits > undecided || undecided == 0)
         return true;
-    const TOptions onePlace = once & TOptions(~twice);
-    if (onePlace != 0)
-        for (const std::uint8_t field : areaFields[area]) {
-            const TOptions c = state.candidates[field] & allOptions;
-            const TOptions forced = c & onePlace;
+    if (const TOptions onePlace = once & TOptions(~twice); onePlace != 0)
+        for (unsigned k = 0; k < 9; ++k) {
+            const TOptions forced = c[k] & onePlace;
             if (forced == 0)
                 continue;
             if (!single(forced))
                 return false;
-            if (forced != c) {
-                state.candidates[field] = forced;
-                changedField(pending, field, forced);
+            if (forced != c[k]) {
+                state.candidates[areaFields[area][k]] = forced;
+                changedField(pending, areaFields[area][k], forced);
             }
         }
-    return lockSegments(state, area, pending);
+    pending.lockAreas |= 1u << (area - 1);
+    return true;
 }
 
 bool run(TSearchState &state, TPending &pending)
@@ -264,62 +316,101 @@ bool run(TSearchState &state, TPending &pending)
         while (pending.count > 0)
             if (!settle(state, pending.singles[--pending.count], pending))
                 return false;
-        if (pending.areas == 0)
+        if (pending.areas != 0) {
+            const unsigned area = unsigned(__builtin_ctz(pending.areas)) + 1;
+            pending.areas &= pending.areas - 1;
+            if (!checkArea(state, area, pending))
+                return false;
+            continue;
+        }
+        if (pending.lockAreas == 0)
             return true;
-        const unsigned area = unsigned(__builtin_ctz(pending.areas)) + 1;
-        pending.areas &= pending.areas - 1;
-        if (!checkArea(state, area, pending))
+        // Every area has been checked since it last changed, so the lock marks still hold.
+        const unsigned area = unsigned(__builtin_ctz(pending.lockAreas)) + 1;
+        pending.lockAreas &= pending.lockAreas - 1;
+        if (!lockSegments(state, area, undecidedCandidates(state, area), pending))
             return false;
     }
 }
 
+// How many undecided peers share a candidate with the undecided field: placing a digit there
+// narrows that many fields. In a propagated state a settled peer's digit has left the field
+// already, so the settled ones drop out by themselves.
+unsigned reach(const TSearchState &state, unsigned field)
+{
+    const TOptions c = state.candidates[field];
+    unsigned n = 0;
+    for (const std::uint8_t peer : peerFields[field])
+        n += (state.candidates[peer] & c) != 0;
+    return n;
+}
+
 // The open field with the fewest candidates above one; 0 when every open field is settled.
+// Among fields with two, the one that narrows the most peers: on the hardest puzzles that
+// saves about a quarter of the work.
 unsigned branchField(const TSearchState &state)
 {
-    unsigned best = 0, bestCount = 10;
+    unsigned best = 0, bestCount = 10, bestReach = 0;
     for (unsigned field = 1; field <= 81; ++field) {
         const TOptions c = state.candidates[field];
         if ((c & settled) || (c & allOptions) == 0)
             continue;
         const unsigned n = count(c);
-        if (n < bestCount) {
+        if (n > bestCount)
+            continue;
+        const unsigned r = n == 2 ? reach(state, field) : 0;
+        if (n < bestCount || r > bestReach) {
             best = field;
             bestCount = n;
-            if (n == 2)
-                break;
+            bestReach = r;
         }
     }
     return best;
 }
 
-// Completions of a propagated state, up to limit; the first one found goes to digits.
-unsigned countFrom(const TSearchState &state, unsigned limit, TDigits &digits)
+// The digits of a state whose open fields are all settled.
+void readCompletion(const TSearchState &state, TDigits &digits)
 {
-    const unsigned field = branchField(state);
-    if (field == 0) {
-        for (unsigned f = 1; f <= 81; ++f)
-            if (const TOptions c = state.candidates[f] & allOptions)
-                digits[f] = std::uint8_t(__builtin_ctz(c));
-        return 1;
-    }
-    unsigned found = 0;
-    TDigits more;
-    for (TOptions rest = state.candidates[field] & allOptions; rest != 0 && found < limit;
-         rest &= rest - 1) {
-        TSearchState trial = state;
-        if (limitCandidates(trial, field, TOptions(rest & -rest)))
-            found += countFrom(trial, limit - found, found == 0 ? digits : more);
-    }
-    return found;
+    for (unsigned f = 1; f <= 81; ++f)
+        if (const TOptions c = state.candidates[f] & allOptions)
+            digits[f] = std::uint8_t(__builtin_ctz(c));
 }
+
+// Looks for two completions. Every field tried uses up one of the budget; once it is spent,
+// the search stops as soon as it has the first completion.
+struct TTwoCompletions {
+    TDigits &first;
+    unsigned budget;
+    unsigned found = 0;
+    bool gaveUp = false;
+
+    void search(const TSearchState &state)
+    {
+        const unsigned field = branchField(state);
+        if (field == 0) {
+            if (found++ == 0)
+                readCompletion(state, first);
+            return;
+        }
+        for (TOptions rest = state.candidates[field] & allOptions; rest != 0 && found < 2;
+             rest &= rest - 1) {
+            if (budget == 0 && found > 0) {
+                gaveUp = true;
+                return;
+            }
+            budget -= budget > 0;
+            TSearchState trial = state;
+            if (limitCandidates(trial, field, TOptions(rest & -rest)))
+                search(trial);
+        }
+    }
+};
 
 bool complete(const TSearchState &state, TDigits &digits)
 {
     const unsigned field = branchField(state);
     if (field == 0) {
-        for (unsigned f = 1; f <= 81; ++f)
-            if (const TOptions c = state.candidates[f] & allOptions)
-                digits[f] = std::uint8_t(__builtin_ctz(c));
+        readCompletion(state, digits);
         return true;
     }
     for (TOptions rest = state.candidates[field] & allOptions; rest != 0; rest &= rest - 1) {
@@ -372,10 +463,7 @@ bool placeDigit(TSearchState &state, unsigned field, unsigned digit)
         return true;
     TPending pending;
     pending.areas = areaBits[field];
-    for (const std::uint8_t peer : peerFields[field])
-        if (!removeDigits(state, peer, d, pending))
-            return false;
-    return run(state, pending);
+    return removeFromAll(state, peerFields[field], d, pending) && run(state, pending);
 }
 
 bool findCompletion(const TSearchState &state, TDigits &digits)
@@ -383,7 +471,11 @@ bool findCompletion(const TSearchState &state, TDigits &digits)
     return complete(state, digits);
 }
 
-unsigned countCompletions(const TSearchState &state, unsigned limit, TDigits &first)
+TCompletions classifyCompletions(const TSearchState &state, unsigned budget, TDigits &first)
 {
-    return countFrom(state, limit, first);
+    TTwoCompletions two{first, budget};
+    two.search(state);
+    if (two.found == 0)
+        return TCompletions::none;
+    return two.found == 1 && !two.gaveUp ? TCompletions::onlyOne : TCompletions::more;
 }

@@ -42,6 +42,9 @@ bool placeDigit(TSearchState &state, unsigned field, unsigned digit);
 // digits when there are some.
 bool findCompletion(const TSearchState &state, TDigits &digits);
 
-// Counts the completions of a propagated state up to limit (at least 1); the first one found
-// goes to first.
-unsigned countCompletions(const TSearchState &state, unsigned limit, TDigits &first);
+// What a search for completions of a propagated state found: none, exactly one, or one
+// and perhaps more (a second one, or it gave up after trying `budget` fields).
+enum class TCompletions { none, onlyOne, more };
+
+// Looks for two completions; the first one found goes to first.
+TCompletions classifyCompletions(const TSearchState &state, unsigned budget, TDigits &first);

@@ -124,6 +124,13 @@ unsigned smallestLiveDigit(const TSearchState &state, unsigned field, TOptions a
     }
 }
 
+// Fields a level may try to learn whether the first way it finds is the only one. When it
+// is, the levels below need no trials and the next press is immediate; but on the hardest
+// puzzles the proof costs more than the trials level by level, so the first press gives up
+// on it and leaves the rest to the next press.
+constexpr unsigned defaultUniquenessBudget = 50;
+unsigned uniquenessBudget = defaultUniquenessBudget;
+
 // The first digit among `allowed` at the level below which the horizon can be reached, or
 // 0; witness then shows a way to the horizon with it. When that way is the only one, the
 // search below needs no more trials.
@@ -136,9 +143,9 @@ unsigned firstLiveDigit(const TOrderedSearch &search, unsigned level, TOptions a
     TSearchState trial = levelState[level];
     if (!limitCandidates(trial, field, allowed))
         return 0;
-    const unsigned ways = countCompletions(trial, 2, witness);
-    onlyWay = ways == 1;
-    if (ways == 0)
+    const TCompletions ways = classifyCompletions(trial, uniquenessBudget, witness);
+    onlyWay = ways == TCompletions::onlyOne;
+    if (ways == TCompletions::none)
         return 0;
     return onlyWay ? witness[field]
                    : smallestLiveDigit(levelState[level], field, allowed, witness[field]);
@@ -206,4 +213,14 @@ bool nextInOrder(TOrderedSearch &search, unsigned level, unsigned fromDigit)
     }
     keptLevels = 0;
     return false;
+}
+
+void setUniquenessBudget(unsigned fields)
+{
+    uniquenessBudget = fields;
+}
+
+void resetUniquenessBudget()
+{
+    uniquenessBudget = defaultUniquenessBudget;
 }

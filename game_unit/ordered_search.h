@@ -21,3 +21,8 @@ struct TOrderedSearch {
 // the plain search does. True when it reaches the horizon: the path then holds its digits
 // up to the horizon. False when the search space is exhausted.
 bool nextInOrder(TOrderedSearch &search, unsigned level, unsigned fromDigit);
+
+// How many fields a level may try to learn whether its first way is the only one. Only the
+// speed depends on it, never a result; the tests set it to force either way.
+void setUniquenessBudget(unsigned fields);
+void resetUniquenessBudget();

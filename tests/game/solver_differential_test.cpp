@@ -1,4 +1,5 @@
 // The fast search against the literal step machine: same state, same board, press by press.
+#include "ordered_search.h"
 #include "puzzle_sets.h"
 #include "solver_twin.h"
 #include "window_state.h"
@@ -60,6 +61,34 @@ INSTANTIATE_TEST_SUITE_P(
         std::string name = info.param.file;
         return name.substr(0, name.find('.'));
     });
+
+// Whether a level proves its first way the only one, or gives up and tries level by level,
+// depends on a budget of fields; with none and with plenty the results stay those of the
+// literal machine.
+class UniquenessBudgets : public ::testing::TestWithParam<unsigned> {
+protected:
+    void SetUp() override { setUniquenessBudget(GetParam()); }
+    void TearDown() override { resetUniquenessBudget(); }
+};
+
+TEST_P(UniquenessBudgets, SameResultsEitherWay)
+{
+    unsigned compared = 0;
+    for (const char *file : {"project_euler_96.txt", "unique_with_solution_tdoku_tests.txt"})
+        for (const std::string &line : readPuzzleLines(file)) {
+            loadPuzzle(line.substr(0, 81), orOriginal);
+            compared += compareSeries(line, ssStart, 2, 2'000'000);
+        }
+    const std::vector<std::string> several = readPuzzleLines("multi_solution_tdoku_tests.txt");
+    for (std::size_t i = 0; i < several.size() && i < 20; ++i) {
+        const unsigned count = unsigned(std::stoul(several[i].substr(82)));
+        loadPuzzle(several[i].substr(0, 81), orOriginal);
+        EXPECT_EQ(compareSeries(several[i], ssStart, count + 2, 10'000'000), count + 1);
+    }
+    EXPECT_GE(compared, 118u);
+}
+
+INSTANTIATE_TEST_SUITE_P(NoneAndPlenty, UniquenessBudgets, ::testing::Values(0u, 1'000'000u));
 
 // Every solution of the puzzles with several, in order, and "no solution" after the last.
 TEST(SolverSeries, MultiSolutionPuzzlesToTheEnd)
