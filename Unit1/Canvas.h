@@ -1,5 +1,5 @@
 // A drawing surface with a current pen, brush, font and position, kept between calls,
-// and the raster rules the board is specified in: a line includes its start point and
+// and the board's raster rules: a line includes its start point and
 // excludes its end point; rectangles exclude their right and bottom edge.
 #pragma once
 

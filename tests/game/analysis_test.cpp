@@ -34,18 +34,6 @@ void setUpChain()
     optionsOf(rowField(3, 4)) = digits({6, 7});
 }
 
-// Row 4 lacks 3 outside triple 2, and only fields 40 and 51 of the rest of group 5 hold
-// it: no set in any area, one row triple, and then nothing more.
-void setUpRowTriple()
-{
-    for (unsigned column : {1u, 2u, 3u, 7u, 8u, 9u})
-        fieldAt(column, 4).options = allBut({3});
-    for (unsigned row : {5u, 6u})
-        for (unsigned column = 4; column <= 6; ++column)
-            fieldAt(column, row).options = allBut({3});
-    fieldAt(4, 5).options = fieldAt(6, 6).options = allOptions;
-}
-
 // A solved board but for field 1, which still has 2 besides its 1: one step in row 1
 // solves it, the hidden single at position 1 coming before the naked one at position 2.
 void setUpLastStep()

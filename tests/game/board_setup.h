@@ -26,6 +26,18 @@ inline TOptions allBut(std::initializer_list<unsigned> list)
 
 inline TOptions &optionsOf(unsigned field) { return fieldOf(field).options; }
 
+// Row 4 lacks 3 outside triple 2 (columns 4..6), and in the rest of group 5 only fields
+// 40 and 51 hold 3: no set in any area, one row triple.
+inline void setUpRowTriple()
+{
+    for (unsigned column : {1u, 2u, 3u, 7u, 8u, 9u})
+        fieldAt(column, 4).options = allBut({3});
+    for (unsigned row : {5u, 6u})
+        for (unsigned column = 4; column <= 6; ++column)
+            fieldAt(column, row).options = allBut({3});
+    fieldAt(4, 5).options = fieldAt(6, 6).options = allOptions;
+}
+
 // The puzzles of a file of the puzzle folder: 81 characters a line, '.' or '0' empty;
 // comment lines and anything after a ':' are left out.
 inline std::vector<std::string> readPuzzles(const std::string &name, std::size_t limit = 0)

@@ -16,16 +16,10 @@ protected:
     FakeView view;
 };
 
-// Row 4 lacks 3 outside triple 2 (columns 4..6); in the rest of group 5 only fields 40 and
-// 51 hold 3. Field 32 of the triple holds an original 3.
+// The row triple of setUpRowTriple, with an original 3 in field 32 of the triple.
 void setUpRowFour()
 {
-    for (unsigned column : {1u, 2u, 3u, 7u, 8u, 9u})
-        fieldAt(column, 4).options = allBut({3});
-    for (unsigned row : {5u, 6u})
-        for (unsigned column = 4; column <= 6; ++column)
-            fieldAt(column, row).options = allBut({3});
-    fieldAt(4, 5).options = fieldAt(6, 6).options = allOptions;
+    setUpRowTriple();
     fieldAt(5, 4) = TField{orOriginal, 3, digits({3})};
 }
 
