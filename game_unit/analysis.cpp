@@ -24,25 +24,25 @@ bool subsetStage(BoardView &view)
     return false;
 }
 
-// Row triples by row, then triple; true at the first find. A stop also ends the stage,
-// and the caller tests for it before it looks at the result.
-bool rowTripleStage(BoardView &view)
+// Triples line by line (rows or columns), then triple by triple; true at the first find.
+// A stop also ends the stage, and the caller tests for it before it looks at the result.
+template <class FindInLine> bool tripleStage(FindInLine findTriple)
 {
-    for (unsigned r = 1; r <= 9; ++r)
+    for (unsigned line = 1; line <= 9; ++line)
         for (unsigned t = 1; t <= 3; ++t)
-            if (findRowTriple(view, t, r) || stopRequest)
+            if (findTriple(line, t) || stopRequest)
                 return true;
     return false;
 }
 
-// Column triples by column, then triple; ends like the row stage.
+bool rowTripleStage(BoardView &view)
+{
+    return tripleStage([&](unsigned r, unsigned t) { return findRowTriple(view, t, r); });
+}
+
 bool columnTripleStage(BoardView &view)
 {
-    for (unsigned c = 1; c <= 9; ++c)
-        for (unsigned t = 1; t <= 3; ++t)
-            if (findColumnTriple(view, c, t) || stopRequest)
-                return true;
-    return false;
+    return tripleStage([&](unsigned c, unsigned t) { return findColumnTriple(view, c, t); });
 }
 
 void endWith(BoardView &view, const char *text)
