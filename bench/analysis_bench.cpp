@@ -1,8 +1,10 @@
-// Whole step-by-step analyses of the puzzle sets, GO pressed at every pause: how long the
-// window stays frozen between two pauses (one step), per set. And the trial search, the
-// step that takes longest, side by side with the literal search kept in the tests.
+// Whole step-by-step analyses of the puzzle sets of the puzzle folder, GO pressed at every pause:
+// how long the window stays frozen between two pauses (one step), per set. And the trial search,
+// the step that takes longest, side by side with the literal search kept in the tests.
 #include "analysis.h"
 #include "board.h"
+#include "puzzle_folder.h"
+#include "puzzle_sets.h"
 #include "trial.h"
 #include "trial_reference.h"
 #include "view.h"
@@ -11,9 +13,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <ctime>
 #include <cstdlib>
-#include <fstream>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -28,22 +29,19 @@ double cpuMicroseconds()
     return double(now.tv_sec) * 1e6 + double(now.tv_nsec) / 1e3;
 }
 
+// The first `limit` puzzles of a file of the puzzle folder, on the board in turn.
 std::vector<std::string> readPuzzles(const std::string &name, std::size_t limit)
 {
-    std::vector<std::string> result;
-    std::ifstream in(std::string(PUZZLE_DIR) + "/" + name);
-    for (std::string line; std::getline(in, line) && result.size() < limit;)
-        if (!line.empty() && line[0] != '#')
-            result.push_back(line.substr(0, 81));
-    return result;
+    std::vector<std::string> puzzles = readPuzzleLines(name);
+    puzzles.resize(std::min(puzzles.size(), limit));
+    for (std::string &puzzle : puzzles)
+        puzzle.resize(81);
+    return puzzles;
 }
 
 void loadPuzzle(const std::string &puzzle)
 {
-    clearBoard();
-    for (unsigned field = 1; field <= 81; ++field)
-        if (const char c = puzzle[field - 1]; c >= '1' && c <= '9')
-            fieldOf(field) = TField{orOriginal, std::uint8_t(c - '0'), 0};
+    loadPuzzle(puzzle, orOriginal);
     recalcOptions();
 }
 
@@ -105,18 +103,17 @@ struct SteppingView : BoardView {
     }
 };
 
-// ANALYSIS_BENCH_LIMIT in the environment caps the number of puzzles of every set, for a
+// The puzzles of every set analysed: 500, or ANALYSIS_BENCH_LIMIT from the environment for a
 // quick look.
-std::size_t puzzleLimit(std::size_t setSize)
+std::size_t puzzleLimit()
 {
     const char *limit = std::getenv("ANALYSIS_BENCH_LIMIT");
-    return limit ? std::min(setSize, std::size_t(std::atoi(limit))) : setSize;
+    return limit ? std::size_t(std::atoi(limit)) : 500;
 }
 
-void wholeAnalyses(benchmark::State &state, const char *file)
+void wholeAnalyses(benchmark::State &state, const std::string &file)
 {
-    const std::vector<std::string> puzzles =
-        readPuzzles(file, puzzleLimit(std::size_t(state.range(0))));
+    const std::vector<std::string> puzzles = readPuzzles(file, puzzleLimit());
     SteppingView view;
     int solved = 0;
     for (auto _ : state) {
@@ -137,26 +134,15 @@ void wholeAnalyses(benchmark::State &state, const char *file)
     state.counters["worst_us"] = steps.back();
 }
 
-BENCHMARK_CAPTURE(wholeAnalyses, easy, "sudoku_exchange_easy_500.txt")
-    ->Arg(500)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(wholeAnalyses, medium, "sudoku_exchange_medium_500.txt")
-    ->Arg(500)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(wholeAnalyses, hard, "sudoku_exchange_hard_500.txt")
-    ->Arg(500)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(wholeAnalyses, diabolical, "sudoku_exchange_diabolical_500.txt")
-    ->Arg(500)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(wholeAnalyses, forum_hardest, "tdoku_forum_hardest_1106.txt")
-    ->Arg(375)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(wholeAnalyses, magictour_top, "tdoku_magictour_top1465.txt")
-    ->Arg(200)->Iterations(1)->Unit(benchmark::kMillisecond);
-
 // The boards on which the trial search runs in analyses of the first forum-hardest
 // puzzles: at every trial find and at the end of every unfinished analysis.
+const char *const trialSet = "tdoku_forum_hardest_1106.txt";
+
 const std::vector<std::vector<TOptions>> &trialBoards()
 {
     static const std::vector<std::vector<TOptions>> boards = [] {
         SteppingView view;
-        for (const std::string &puzzle : readPuzzles("tdoku_forum_hardest_1106.txt", 10))
+        for (const std::string &puzzle : readPuzzles(trialSet, 10))
             view.analyse(puzzle);
         return view.trialBoards;
     }();
@@ -186,9 +172,24 @@ void literalTrialSearch(benchmark::State &state)
     state.counters["boards"] = double(boards.size());
 }
 
-BENCHMARK(trialSearch)->Unit(benchmark::kMillisecond);
-BENCHMARK(literalTrialSearch)->Unit(benchmark::kMillisecond);
-
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    choosePuzzleFolder(argc, argv);
+    const std::vector<std::string> files = puzzleFileNames();
+    for (const std::string &file : files)
+        benchmark::RegisterBenchmark(("wholeAnalyses/" + file.substr(0, file.size() - 4)).c_str(),
+                                     wholeAnalyses, file)
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
+    // The trial search is timed on boards of the forum-hardest set, where the folder has it.
+    if (std::find(files.begin(), files.end(), trialSet) != files.end()) {
+        benchmark::RegisterBenchmark("trialSearch", trialSearch)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("literalTrialSearch", literalTrialSearch)
+            ->Unit(benchmark::kMillisecond);
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+}

@@ -1,7 +1,8 @@
 // The solve command's search against the literal step machine kept with the tests: every
-// press of every puzzle file, the first press and the presses that follow until "no
-// solution", and the first 1000 presses on the empty board.
+// press of every puzzle file of the puzzle folder, the first press and the presses that
+// follow until "no solution", and the first 1000 presses on the empty board.
 #include "board.h"
+#include "puzzle_folder.h"
 #include "puzzle_sets.h"
 #include "solver.h"
 #include "solver_literal.h"
@@ -169,25 +170,6 @@ template <class Press> void emptyBoardPresses(benchmark::State &state, Press pre
     }
 }
 
-const char *const files[] = {
-    "sudoku_exchange_easy_500.txt",
-    "sudoku_exchange_medium_500.txt",
-    "sudoku_exchange_hard_500.txt",
-    "sudoku_exchange_diabolical_500.txt",
-    "sudoku_exchange_diabolical_2020_first10000.txt",
-    "project_euler_96.txt",
-    "tdoku_17_clue.txt",
-    "tdoku_magictour_top1465.txt",
-    "tdoku_forum_hardest_1106.txt",
-    "tdoku_forum_hardest_1905_11plus_first10000.txt",
-    "tdoku_serg_benchmark.txt",
-    "tdoku_test_puzzles_with_counts.txt",
-    "unique_with_solution_tdoku_tests.txt",
-    "multi_solution_tdoku_tests.txt",
-    "no_solution_tdoku_tests.txt",
-    "special.txt",
-};
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -199,13 +181,14 @@ int main(int argc, char **argv)
         emptyBoardPresses(
             s, [](std::uint8_t st) { return literalBacktrackSolve(st, ~std::uint64_t(0)).state; });
     })->Unit(benchmark::kMillisecond);
-    for (const char *file : files) {
-        const std::string name = std::string(file).substr(0, std::string(file).size() - 4);
-        benchmark::RegisterBenchmark(("fast/" + name).c_str(), fastFile, std::string(file))
+    choosePuzzleFolder(argc, argv);
+    for (const std::string &file : puzzleFileNames()) {
+        const std::string name = file.substr(0, file.size() - 4);
+        benchmark::RegisterBenchmark(("fast/" + name).c_str(), fastFile, file)
             ->Iterations(1)
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("literal/" + name).c_str(), literalFile, std::string(file))
+        benchmark::RegisterBenchmark(("literal/" + name).c_str(), literalFile, file)
             ->Iterations(1)
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);

@@ -3,18 +3,44 @@
 #include "board.h"
 #include "window_state.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 
 #ifndef PUZZLE_DIR
-#error "PUZZLE_DIR names the shared puzzle folder"
+#error "PUZZLE_DIR names the folder of puzzle files"
 #endif
+
+namespace {
+
+std::filesystem::path puzzleFolder = PUZZLE_DIR;
+
+bool isPuzzleLine(std::string_view line)
+{
+    return (line.size() == 81 || (line.size() > 81 && line[81] == ':')) &&
+           std::all_of(line.begin(), line.begin() + 81,
+                       [](char c) { return c == '.' || (c >= '0' && c <= '9'); });
+}
+
+bool endsWith(const std::string &text, std::string_view end)
+{
+    return text.size() >= end.size() &&
+           text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+} // namespace
+
+void setPuzzleFolder(const std::string &folder)
+{
+    puzzleFolder = folder;
+}
 
 std::vector<std::string> readPuzzleLines(const std::string &fileName)
 {
-    std::ifstream in(std::string(PUZZLE_DIR) + "/" + fileName);
+    std::ifstream in(puzzleFolder / fileName);
     if (!in)
-        throw std::runtime_error("cannot read puzzle file " + fileName);
+        throw std::runtime_error("cannot read puzzle file " + (puzzleFolder / fileName).string());
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);) {
         while (!line.empty() && (line.back() == '\r' || line.back() == ' '))
@@ -23,6 +49,21 @@ std::vector<std::string> readPuzzleLines(const std::string &fileName)
             lines.push_back(line);
     }
     return lines;
+}
+
+std::vector<std::string> puzzleFileNames()
+{
+    std::vector<std::string> names;
+    for (const auto &entry : std::filesystem::directory_iterator(puzzleFolder)) {
+        const std::string name = entry.path().filename().string();
+        if (!entry.is_regular_file() || !endsWith(name, ".txt") || endsWith(name, ".solutions.txt"))
+            continue;
+        const std::vector<std::string> lines = readPuzzleLines(name);
+        if (!lines.empty() && isPuzzleLine(lines.front()))
+            names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 void loadPuzzle(std::string_view puzzle, std::uint8_t origin)

@@ -1,4 +1,5 @@
-// Puzzle files of the shared puzzle folder, and putting a puzzle on the board.
+// Puzzle files (tests/data, or a folder the benchmarks are given), and putting a puzzle on
+// the board.
 #pragma once
 
 #include <cstdint>
@@ -6,8 +7,16 @@
 #include <string_view>
 #include <vector>
 
+// Puzzle files are read from `folder` from now on instead of the tests' own data.
+void setPuzzleFolder(const std::string &folder);
+
 // The lines of a file in the puzzle folder, without comments and blank lines.
 std::vector<std::string> readPuzzleLines(const std::string &fileName);
+
+// The files of the puzzle folder that hold puzzles, in name order: every .txt file whose
+// first line is a puzzle (81 characters, perhaps followed by ':' and more), solution files
+// aside.
+std::vector<std::string> puzzleFileNames();
 
 // Empties the board, then puts the puzzle's 81 characters on it ('1'..'9' a digit with the
 // given origin, '.' or '0' an empty free field).

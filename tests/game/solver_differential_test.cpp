@@ -52,8 +52,9 @@ TEST_P(PuzzleSets, FirstTwoPressesAgree)
 
 INSTANTIATE_TEST_SUITE_P(
     Files, PuzzleSets,
-    ::testing::Values(PuzzleSet{"project_euler_96.txt", 2'000'000, 98},
-                      PuzzleSet{"tdoku_serg_benchmark.txt", 200'000, 20'000},
+    ::testing::Values(PuzzleSet{"sudoku_exchange_hard_500.txt", 200'000, 700},
+                      PuzzleSet{"tdoku_magictour_top1465_sample300.txt", 2'000'000, 300},
+                      PuzzleSet{"tdoku_serg_benchmark_sample300.txt", 200'000, 600},
                       PuzzleSet{"sudoku_exchange_easy_500.txt", 200'000, 800},
                       PuzzleSet{"sudoku_exchange_diabolical_500.txt", 200'000, 700},
                       PuzzleSet{"unique_with_solution_tdoku_tests.txt", 2'000'000, 20}),
@@ -74,7 +75,8 @@ protected:
 TEST_P(UniquenessBudgets, SameResultsEitherWay)
 {
     unsigned compared = 0;
-    for (const char *file : {"project_euler_96.txt", "unique_with_solution_tdoku_tests.txt"})
+    for (const char *file :
+         {"sudoku_exchange_medium_500.txt", "unique_with_solution_tdoku_tests.txt"})
         for (const std::string &line : readPuzzleLines(file)) {
             loadPuzzle(line.substr(0, 81), orOriginal);
             compared += compareSeries(line, ssStart, 2, 2'000'000);
@@ -85,7 +87,7 @@ TEST_P(UniquenessBudgets, SameResultsEitherWay)
         loadPuzzle(several[i].substr(0, 81), orOriginal);
         EXPECT_EQ(compareSeries(several[i], ssStart, count + 2, 10'000'000), count + 1);
     }
-    EXPECT_GE(compared, 118u);
+    EXPECT_GE(compared, 1000u);
 }
 
 INSTANTIATE_TEST_SUITE_P(NoneAndPlenty, UniquenessBudgets, ::testing::Values(0u, 1'000'000u));
@@ -131,11 +133,11 @@ TEST(SolverRandomBoards, ClashingFixedDigits)
 // emptied or replaced by fixed ones, fixed digits removed; the next press goes on from there.
 TEST(SolverRandomBoards, EditsBetweenPresses)
 {
-    const std::vector<std::string> puzzles = readPuzzleLines("tdoku_serg_benchmark.txt");
+    const std::vector<std::string> puzzles = readPuzzleLines("tdoku_serg_benchmark_sample300.txt");
     std::mt19937 random(29);
     unsigned compared = 0;
     for (unsigned round = 0; round < 250; ++round) {
-        std::string puzzle = puzzles[round];
+        std::string puzzle = puzzles[round % puzzles.size()];
         for (char &c : puzzle)
             if (c != '.' && random() % 100 < 25)
                 c = '.';
@@ -172,11 +174,11 @@ TEST(SolverRandomBoards, EditsBetweenPresses)
 // first writes their fields, and the fields it never reaches keep them.
 TEST(SolverRandomBoards, StartWithDigitsInFreeFields)
 {
-    const std::vector<std::string> grids = readPuzzleLines("tdoku_serg_benchmark.txt");
+    const std::vector<std::string> grids = readPuzzleLines("tdoku_serg_benchmark_sample300.txt");
     std::mt19937 random(41);
     unsigned compared = 0;
     for (unsigned round = 0; round < 400; ++round) {
-        loadPuzzle(grids[round], orOriginal);
+        loadPuzzle(grids[round % grids.size()], orOriginal);
         for (unsigned field = 1; field <= 81; ++field)
             if (fieldOf(field).origin == orFree && random() % 100 < 15)
                 fieldOf(field).digit = std::uint8_t(1 + random() % 9);

@@ -125,7 +125,7 @@ TEST(Solver, TwoFixedFivesInARowHaveNoSolution)
 
 TEST(Solver, FixedFieldsAndOptionsAreNeverWritten)
 {
-    const std::string puzzle = readPuzzleLines("project_euler_96.txt")[0];
+    const std::string puzzle = readPuzzleLines("sudoku_exchange_hard_500.txt")[0];
     loadPuzzle(puzzle, orUser);
     recalcOptions();
     fieldOf(1).options = 0x0012; // not what recalcOptions gives: must survive

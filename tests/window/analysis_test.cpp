@@ -20,12 +20,12 @@
 
 namespace {
 
-// Line number `line` (from 0) of a file of the shared puzzle folder, beside the worktree.
+// Line number `line` (from 0) of a file of the tests' puzzle folder.
 std::string lineOf(const char *file, int line)
 {
-    const std::filesystem::path folder =
-        std::filesystem::path(__FILE__).parent_path() / "../../../shared/puzzles";
-    std::ifstream in(folder / file);
+    std::ifstream in(std::filesystem::path(PUZZLE_DIR) / file);
+    if (!in)
+        qFatal("cannot read puzzle file %s", file);
     std::string text;
     for (int i = 0; i <= line; ++i)
         std::getline(in, text);
