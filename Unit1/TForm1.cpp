@@ -8,6 +8,7 @@
 #include "fonts.h"
 #include "logo.h"
 #include "texts.h"
+#include "version.h"
 #include "window_state.h"
 
 #include <QCheckBox>
@@ -19,6 +20,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
+
+#include <string>
 
 namespace {
 
@@ -136,7 +139,8 @@ void TForm1::createControls()
     plinvark->setPixmap(drawLogo());
     exitBtn = flatButton(this, "exitBtn", {632, 544, 97, 30}, "stop", purple);
     Label1 = label(this, "Label1", {632, 520, 50, 17}, "analyse", 15, black);
-    Label2 = label(this, "Label2", {664, 56, 60, 15}, "version 1.0", 12, black);
+    const std::string version = std::string("version ") + programVersion;
+    Label2 = label(this, "Label2", {664, 56, 60, 15}, version.c_str(), 12, black);
     recalcbutton = flatButton(this, "recalcbutton", {632, 136, 97, 25}, "recalculate", green);
     Label3 = label(this, "Label3", {632, 88, 47, 17}, "options", 15);
     Label4 = label(this, "Label4", {632, 184, 37, 17}, "game", 15);

@@ -1,4 +1,5 @@
 #include "TForm1.h"
+#include "version.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -7,7 +8,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("sudoku-glomper"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0"));
+    QApplication::setApplicationVersion(QString::fromLatin1(programVersion));
     QGuiApplication::setDesktopFileName(QStringLiteral("net.glomper.SudokuGlomper"));
     QIcon icon = QIcon::fromTheme(QStringLiteral("sudoku-glomper"));
     if (icon.isNull()) {
