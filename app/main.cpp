@@ -1,4 +1,4 @@
-#include "TForm1.h"
+#include "form/TForm1.h"
 #include "version.h"
 
 #include <QApplication>

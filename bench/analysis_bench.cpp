@@ -1,14 +1,14 @@
 // Whole step-by-step analyses of the puzzle sets of the puzzle folder, GO pressed at every pause:
 // how long the window stays frozen between two pauses (one step), per set. And the trial search,
 // the step that takes longest, side by side with the literal search kept in the tests.
-#include "analysis.h"
-#include "board.h"
+#include "analysis/analysis.h"
+#include "analysis/trial.h"
+#include "board/board.h"
+#include "board/window_state.h"
 #include "puzzle_folder.h"
 #include "puzzle_sets.h"
-#include "trial.h"
 #include "trial_reference.h"
 #include "view.h"
-#include "window_state.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,12 +1,12 @@
 // The solve command's search against the literal step machine kept with the tests: every
 // press of every puzzle file of the puzzle folder, the first press and the presses that
 // follow until "no solution", and the first 1000 presses on the empty board.
-#include "board.h"
+#include "board/board.h"
+#include "board/window_state.h"
 #include "puzzle_folder.h"
 #include "puzzle_sets.h"
-#include "solver.h"
+#include "solve/solver.h"
 #include "solver_literal.h"
-#include "window_state.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
 // Arbitrary bytes through the game file reader, as "open" and the load at start read them.
 // After a refused file the board is as it was; after an accepted one it is a valid board.
-#include "board.h"
+#include "board/board.h"
+#include "board/window_state.h"
 #include "game_file.h"
-#include "window_state.h"
 
 #include <QFile>
 #include <QTemporaryDir>

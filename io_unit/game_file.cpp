@@ -1,6 +1,6 @@
 #include "game_file.h"
 
-#include "board.h"
+#include "board/board.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 // Makes the README's screenshot: the program with a game, in the middle of an analysis.
 // usage: screenshot OUTPUT.png GAME.sdk
-#include "SpeedButton.h"
-#include "TForm1.h"
-#include "window_state.h"
+#include "board/window_state.h"
+#include "form/TForm1.h"
+#include "widgets/SpeedButton.h"
 
 #include <QApplication>
 #include <QTest>

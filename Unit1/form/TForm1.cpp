@@ -1,15 +1,15 @@
-#include "TForm1.h"
+#include "form/TForm1.h"
 
-#include "Canvas.h"
-#include "ClickableImage.h"
-#include "PaintSurface.h"
-#include "SpeedButton.h"
-#include "board.h"
-#include "fonts.h"
-#include "logo.h"
-#include "texts.h"
+#include "board/board.h"
+#include "board/window_state.h"
+#include "form/texts.h"
 #include "version.h"
-#include "window_state.h"
+#include "widgets/Canvas.h"
+#include "widgets/ClickableImage.h"
+#include "widgets/PaintSurface.h"
+#include "widgets/SpeedButton.h"
+#include "widgets/fonts.h"
+#include "widgets/logo.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

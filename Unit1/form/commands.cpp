@@ -1,10 +1,10 @@
 // The mode buttons and the commands on the whole board.
-#include "SpeedButton.h"
-#include "TForm1.h"
-#include "board.h"
-#include "texts.h"
-#include "web_pages.h"
-#include "window_state.h"
+#include "board/board.h"
+#include "board/window_state.h"
+#include "form/TForm1.h"
+#include "form/texts.h"
+#include "form/web_pages.h"
+#include "widgets/SpeedButton.h"
 
 void TForm1::SpeedButton1MouseDown(SpeedButton *sender, Qt::MouseButton button)
 {

@@ -1,12 +1,12 @@
 // The board's drawing: grid, fields, cursor frame, option marks and crosses, trial digit,
 // and the frame with the row and column numbers around the board.
-#include "Canvas.h"
-#include "PaintSurface.h"
-#include "TForm1.h"
-#include "board.h"
-#include "board_geometry.h"
-#include "fonts.h"
-#include "window_state.h"
+#include "board/board.h"
+#include "board/window_state.h"
+#include "form/TForm1.h"
+#include "form/board_geometry.h"
+#include "widgets/Canvas.h"
+#include "widgets/PaintSurface.h"
+#include "widgets/fonts.h"
 
 #include <QCheckBox>
 

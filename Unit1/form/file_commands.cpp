@@ -1,9 +1,9 @@
 // The open and save commands, and the game named on the command line at start.
-#include "TForm1.h"
-#include "board.h"
+#include "board/board.h"
+#include "board/window_state.h"
+#include "form/TForm1.h"
+#include "form/texts.h"
 #include "game_file.h"
-#include "texts.h"
-#include "window_state.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>

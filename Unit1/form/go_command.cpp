@@ -1,9 +1,9 @@
 // The GO command: starts the step-by-step analysis, or ends the pause of a running one.
-#include "SpeedButton.h"
-#include "TForm1.h"
-#include "analysis.h"
-#include "analysis_texts.h"
-#include "window_state.h"
+#include "analysis/analysis.h"
+#include "analysis/texts.h"
+#include "board/window_state.h"
+#include "form/TForm1.h"
+#include "widgets/SpeedButton.h"
 
 #include <QCheckBox>
 

@@ -1,10 +1,10 @@
 // Mouse and keys on the board: the hot option under the mouse, the keyboard cursor, and
 // placing and deleting digits and removing and adding back options.
-#include "TForm1.h"
-#include "board.h"
-#include "board_geometry.h"
-#include "texts.h"
-#include "window_state.h"
+#include "board/board.h"
+#include "board/window_state.h"
+#include "form/TForm1.h"
+#include "form/board_geometry.h"
+#include "form/texts.h"
 
 #include <QCheckBox>
 

@@ -1,7 +1,7 @@
 // The solve command.
-#include "TForm1.h"
-#include "solver.h"
-#include "window_state.h"
+#include "board/window_state.h"
+#include "form/TForm1.h"
+#include "solve/solver.h"
 
 #include <string>
 

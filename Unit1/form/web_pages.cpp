@@ -1,4 +1,4 @@
-#include "web_pages.h"
+#include "form/web_pages.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>

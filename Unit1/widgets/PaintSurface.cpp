@@ -1,4 +1,4 @@
-#include "PaintSurface.h"
+#include "widgets/PaintSurface.h"
 
 #include <QMouseEvent>
 #include <QPainter>

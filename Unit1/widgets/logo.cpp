@@ -1,6 +1,6 @@
-#include "logo.h"
+#include "widgets/logo.h"
 
-#include "fonts.h"
+#include "widgets/fonts.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,11 +1,11 @@
-#include "analysis.h"
+#include "analysis/analysis.h"
 
-#include "analysis_texts.h"
-#include "board.h"
-#include "subset.h"
-#include "trial.h"
-#include "triple.h"
-#include "window_state.h"
+#include "analysis/subset.h"
+#include "analysis/texts.h"
+#include "analysis/trial.h"
+#include "analysis/triple.h"
+#include "board/board.h"
+#include "board/window_state.h"
 
 bool analysisRunning = false;
 

@@ -1,4 +1,4 @@
-#include "area.h"
+#include "analysis/area.h"
 
 TAreaOptions areaBuf{};
 TAreaOptions crossBuf{};

@@ -3,7 +3,7 @@
 // and texts that name an area and its positions.
 #pragma once
 
-#include "board.h"
+#include "board/board.h"
 #include "view.h"
 
 #include <array>

@@ -1,7 +1,7 @@
-#include "elimination_memory.h"
+#include "analysis/elimination_memory.h"
 
-#include "area.h"
-#include "quick_elimination.h"
+#include "analysis/area.h"
+#include "analysis/quick_elimination.h"
 
 #include <array>
 #include <cstdint>

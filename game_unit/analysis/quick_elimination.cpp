@@ -1,7 +1,7 @@
-#include "quick_elimination.h"
+#include "analysis/quick_elimination.h"
 
-#include "area.h"
-#include "trial.h"
+#include "analysis/area.h"
+#include "analysis/trial.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,8 @@
-#include "subset.h"
+#include "analysis/subset.h"
 
-#include "analysis_texts.h"
-#include "area.h"
-#include "window_state.h"
+#include "analysis/area.h"
+#include "analysis/texts.h"
+#include "board/window_state.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "trial.h"
+#include "analysis/trial.h"
 
-#include "analysis_texts.h"
-#include "area.h"
-#include "elimination_memory.h"
+#include "analysis/area.h"
+#include "analysis/elimination_memory.h"
+#include "analysis/texts.h"
 
 #include <string>
 

@@ -4,7 +4,7 @@
 // trial is shown and the option removed from the board.
 #pragma once
 
-#include "board.h"
+#include "board/board.h"
 #include "view.h"
 
 #include <array>

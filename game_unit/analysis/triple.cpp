@@ -1,7 +1,7 @@
-#include "triple.h"
+#include "analysis/triple.h"
 
-#include "analysis_texts.h"
-#include "area.h"
+#include "analysis/area.h"
+#include "analysis/texts.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 // outside part loses it.
 #pragma once
 
-#include "board.h"
+#include "board/board.h"
 #include "view.h"
 
 // Marks the digits of set in the field at (column, row) in the mark colour.

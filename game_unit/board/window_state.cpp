@@ -1,6 +1,6 @@
-#include "window_state.h"
+#include "board/window_state.h"
 
-#include "board.h"
+#include "board/board.h"
 
 std::uint8_t gameMode = gmNone;
 std::uint8_t cursorField = 0;

@@ -1,4 +1,4 @@
-#include "candidate_search.h"
+#include "solve/candidate_search.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 // must only when its open fields have exactly as many candidate digits as there are of them.
 #pragma once
 
-#include "board.h"
+#include "board/board.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "ordered_search.h"
+#include "solve/ordered_search.h"
 
-#include "candidate_search.h"
+#include "solve/candidate_search.h"
 
 namespace {
 

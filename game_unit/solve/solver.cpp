@@ -1,8 +1,8 @@
-#include "solver.h"
+#include "solve/solver.h"
 
-#include "board.h"
-#include "ordered_search.h"
-#include "window_state.h"
+#include "board/board.h"
+#include "board/window_state.h"
+#include "solve/ordered_search.h"
 
 namespace {
 

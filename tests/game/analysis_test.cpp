@@ -1,9 +1,9 @@
-#include "analysis.h"
+#include "analysis/analysis.h"
+#include "analysis/subset.h"
+#include "analysis/trial.h"
+#include "analysis/triple.h"
 #include "board_setup.h"
 #include "fake_view.h"
-#include "subset.h"
-#include "trial.h"
-#include "triple.h"
 
 #include <gtest/gtest.h>
 

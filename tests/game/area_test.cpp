@@ -1,4 +1,4 @@
-#include "area.h"
+#include "analysis/area.h"
 #include "board_setup.h"
 #include "fake_view.h"
 

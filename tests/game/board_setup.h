@@ -1,8 +1,8 @@
 // Small helpers that set up boards for the strategy tests.
 #pragma once
 
-#include "board.h"
-#include "window_state.h"
+#include "board/board.h"
+#include "board/window_state.h"
 
 #include <fstream>
 #include <initializer_list>

@@ -1,5 +1,5 @@
-#include "board.h"
-#include "window_state.h"
+#include "board/board.h"
+#include "board/window_state.h"
 
 #include <gtest/gtest.h>
 

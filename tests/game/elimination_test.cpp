@@ -1,7 +1,7 @@
-#include "area.h"
-#include "elimination_memory.h"
-#include "quick_elimination.h"
-#include "trial.h"
+#include "analysis/area.h"
+#include "analysis/elimination_memory.h"
+#include "analysis/quick_elimination.h"
+#include "analysis/trial.h"
 #include "trial_reference.h"
 
 #include <gtest/gtest.h>

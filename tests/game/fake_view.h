@@ -2,8 +2,8 @@
 // and plays a script of presses at the pauses, the way the window's pause would.
 #pragma once
 
+#include "board/window_state.h"
 #include "view.h"
-#include "window_state.h"
 
 #include <cstdio>
 #include <deque>

@@ -1,7 +1,7 @@
 #include "puzzle_sets.h"
 
-#include "board.h"
-#include "window_state.h"
+#include "board/board.h"
+#include "board/window_state.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,8 +1,8 @@
 // The fast search against the literal step machine: same state, same board, press by press.
-#include "ordered_search.h"
+#include "board/window_state.h"
 #include "puzzle_sets.h"
+#include "solve/ordered_search.h"
 #include "solver_twin.h"
-#include "window_state.h"
 
 #include <gtest/gtest.h>
 

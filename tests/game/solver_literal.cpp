@@ -1,6 +1,6 @@
 #include "solver_literal.h"
 
-#include "board.h"
+#include "board/board.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The solve command's search on the boards whose results are known exactly.
-#include "board.h"
+#include "board/board.h"
+#include "board/window_state.h"
 #include "puzzle_sets.h"
-#include "solver.h"
-#include "window_state.h"
+#include "solve/solver.h"
 
 #include <gtest/gtest.h>
 

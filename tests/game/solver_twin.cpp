@@ -1,7 +1,7 @@
 #include "solver_twin.h"
 
 #include "puzzle_sets.h"
-#include "solver.h"
+#include "solve/solver.h"
 #include "solver_literal.h"
 
 SolverTwin startTwin(std::uint8_t state)

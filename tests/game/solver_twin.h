@@ -1,7 +1,7 @@
 // Runs the fast search and the literal step machine side by side on copies of one board.
 #pragma once
 
-#include "board.h"
+#include "board/board.h"
 
 #include <array>
 #include <cstdint>

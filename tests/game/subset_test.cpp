@@ -1,7 +1,7 @@
-#include "area.h"
+#include "analysis/area.h"
+#include "analysis/subset.h"
 #include "board_setup.h"
 #include "fake_view.h"
-#include "subset.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // check it (and to compare speed with it). It reads the board and changes nothing.
 #pragma once
 
-#include "board.h"
+#include "board/board.h"
 
 #include <array>
 #include <cstdint>

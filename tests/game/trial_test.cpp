@@ -1,7 +1,7 @@
-#include "area.h"
+#include "analysis/area.h"
+#include "analysis/trial.h"
 #include "board_setup.h"
 #include "fake_view.h"
-#include "trial.h"
 #include "trial_reference.h"
 
 #include <gtest/gtest.h>

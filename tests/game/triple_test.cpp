@@ -1,6 +1,6 @@
+#include "analysis/triple.h"
 #include "board_setup.h"
 #include "fake_view.h"
-#include "triple.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The game file: the record's bytes, open, save and the load at start, on real files in a
 // temporary folder.
-#include "board.h"
+#include "board/board.h"
+#include "board/window_state.h"
 #include "game_file.h"
-#include "window_state.h"
 
 #include <QByteArray>
 #include <QDir>

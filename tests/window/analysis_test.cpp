@@ -1,10 +1,10 @@
 // The step-by-step analysis through the real window: GO pressed from a timer at every
 // pause, as a person would press it.
-#include "PaintSurface.h"
-#include "SpeedButton.h"
-#include "analysis.h"
-#include "board.h"
-#include "window_state.h"
+#include "analysis/analysis.h"
+#include "board/board.h"
+#include "board/window_state.h"
+#include "widgets/PaintSurface.h"
+#include "widgets/SpeedButton.h"
 #include "window_support.h"
 
 #include <QCheckBox>

@@ -3,11 +3,11 @@
 // pages that "help" and the logo open.
 #include "window_support.h"
 
-#include "ClickableImage.h"
-#include "SpeedButton.h"
-#include "board.h"
-#include "web_pages.h"
-#include "window_state.h"
+#include "board/board.h"
+#include "board/window_state.h"
+#include "form/web_pages.h"
+#include "widgets/ClickableImage.h"
+#include "widgets/SpeedButton.h"
 
 #include <QCheckBox>
 #include <QDesktopServices>

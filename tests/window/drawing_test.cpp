@@ -1,7 +1,7 @@
 // What the board shows, pixel by pixel.
-#include "PaintSurface.h"
-#include "board.h"
-#include "window_state.h"
+#include "board/board.h"
+#include "board/window_state.h"
+#include "widgets/PaintSurface.h"
 #include "window_support.h"
 
 #include <QCheckBox>

@@ -1,10 +1,10 @@
 // A long seeded random storm of mouse, key and command events on a real window, analyses
 // and solve among them, the window closed in the middle of an analysis. After every event
 // the board and the window state stay valid; nothing hangs.
-#include "PaintSurface.h"
-#include "SpeedButton.h"
-#include "board.h"
-#include "window_state.h"
+#include "board/board.h"
+#include "board/window_state.h"
+#include "widgets/PaintSurface.h"
+#include "widgets/SpeedButton.h"
 #include "window_support.h"
 
 #include <QApplication>

@@ -1,10 +1,10 @@
 // Open, save and the game named at start, through the window's own dialogs, offscreen.
 #include "window_support.h"
 
-#include "SpeedButton.h"
-#include "board.h"
+#include "board/board.h"
+#include "board/window_state.h"
 #include "game_file.h"
-#include "window_state.h"
+#include "widgets/SpeedButton.h"
 
 #include <QFile>
 #include <QFileDialog>

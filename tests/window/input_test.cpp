@@ -2,10 +2,10 @@
 // Delete and typed digits.
 #include "window_support.h"
 
-#include "PaintSurface.h"
-#include "SpeedButton.h"
-#include "board.h"
-#include "window_state.h"
+#include "board/board.h"
+#include "board/window_state.h"
+#include "widgets/PaintSurface.h"
+#include "widgets/SpeedButton.h"
 
 #include <QCheckBox>
 #include <QCursor>

@@ -1,6 +1,6 @@
 // The pause of the analysis: what ends it, and the command guard while it lasts.
-#include "SpeedButton.h"
-#include "window_state.h"
+#include "board/window_state.h"
+#include "widgets/SpeedButton.h"
 #include "window_support.h"
 
 #include <QLabel>

@@ -1,9 +1,9 @@
 // The solve button on a real window: modes, messages, the digits it draws, the guard.
 #include "window_support.h"
 
-#include "SpeedButton.h"
-#include "board.h"
-#include "window_state.h"
+#include "board/board.h"
+#include "board/window_state.h"
+#include "widgets/SpeedButton.h"
 
 #include <QLabel>
 #include <QTest>

@@ -1,9 +1,9 @@
 // The main window at start: title, message, controls and their layout.
-#include "ClickableImage.h"
-#include "PaintSurface.h"
-#include "SpeedButton.h"
-#include "board.h"
-#include "window_state.h"
+#include "board/board.h"
+#include "board/window_state.h"
+#include "widgets/ClickableImage.h"
+#include "widgets/PaintSurface.h"
+#include "widgets/SpeedButton.h"
 #include "window_support.h"
 
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #include "window_support.h"
 
-#include "PaintSurface.h"
+#include "widgets/PaintSurface.h"
 
 #include <QTest>
 

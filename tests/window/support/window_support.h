@@ -1,7 +1,7 @@
 // Helpers for the window tests: a fresh window and what its board shows.
 #pragma once
 
-#include "TForm1.h"
+#include "form/TForm1.h"
 
 #include <QColor>
 #include <QImage>
