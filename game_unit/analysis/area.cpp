@@ -71,69 +71,48 @@ std::span<const std::uint16_t> choiceTable(unsigned n)
     return {choices()[n].data(), choiceCount[n]};
 }
 
-std::uint8_t areaField(unsigned u, unsigned k)
+// An area out of range reads as fields without options and is stored nowhere.
+void loadArea(unsigned u)
 {
-    if (u <= 9)
-        return rowField(u, k);
-    if (u <= 18)
-        return columnField(u - 9, k);
-    return groupField(u - 18, k);
+    for (unsigned k = 1; k <= 9; ++k)
+        areaBuf[k] = isArea(u) ? board[areaCells[u][k]].options : 0;
 }
 
 void loadRow(unsigned r)
 {
-    for (unsigned k = 1; k <= 9; ++k)
-        areaBuf[k] = fieldAt(k, r).options;
+    loadArea(rowArea(r));
 }
 
 void loadColumn(unsigned c)
 {
-    for (unsigned k = 1; k <= 9; ++k)
-        areaBuf[k] = fieldAt(c, k).options;
+    loadArea(columnArea(c));
 }
 
 void loadGroup(unsigned g)
 {
-    for (unsigned k = 1; k <= 9; ++k)
-        areaBuf[k] = fieldAt(groupColumn(g, k), groupRow(g, k)).options;
-}
-
-void loadArea(unsigned u)
-{
-    if (u <= 9)
-        loadRow(u);
-    else if (u <= 18)
-        loadColumn(u - 9);
-    else
-        loadGroup(u - 18);
-}
-
-void storeRow(unsigned r)
-{
-    for (unsigned k = 1; k <= 9; ++k)
-        fieldAt(k, r).options = areaBuf[k];
-}
-
-void storeColumn(unsigned c)
-{
-    for (unsigned k = 1; k <= 9; ++k)
-        fieldAt(c, k).options = areaBuf[k];
-}
-
-void storeGroup(unsigned g)
-{
-    for (unsigned k = 1; k <= 9; ++k)
-        fieldAt(groupColumn(g, k), groupRow(g, k)).options = areaBuf[k];
+    loadArea(groupArea(g));
 }
 
 void storeArea(unsigned u)
 {
-    if (u <= 9)
-        storeRow(u);
-    else if (u <= 18)
-        storeColumn(u - 9);
-    else
-        storeGroup(u - 18);
+    if (isArea(u))
+        for (unsigned k = 1; k <= 9; ++k)
+            board[areaCells[u][k]].options = areaBuf[k];
+}
+
+void storeRow(unsigned r)
+{
+    storeArea(rowArea(r));
+}
+
+void storeColumn(unsigned c)
+{
+    storeArea(columnArea(c));
+}
+
+void storeGroup(unsigned g)
+{
+    storeArea(groupArea(g));
 }
 
 void drawArea(BoardView &view, unsigned u)

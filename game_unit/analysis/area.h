@@ -43,9 +43,6 @@ bool nextChoice(unsigned n);
 // sets like chosen; for the walks that run millions of times.
 std::span<const std::uint16_t> choiceTable(unsigned n);
 
-// The field at position k (1..9) of area u (1..27: rows, columns 10..18, groups 19..27).
-std::uint8_t areaField(unsigned u, unsigned k);
-
 // areaBuf[k] := options of the field at position k of the row, column, group or area.
 void loadRow(unsigned r);
 void loadColumn(unsigned c);

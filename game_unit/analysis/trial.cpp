@@ -10,35 +10,14 @@ std::array<TOptions, 81> trialGrid{};
 
 namespace {
 
-// The index in trialGrid of column x, row y, and of field 1..81.
-unsigned cellAt(unsigned x, unsigned y) { return (x - 1) * 9 + (y - 1); }
-
-unsigned cellOf(unsigned field)
-{
-    std::uint8_t x, y;
-    fieldPos(field, x, y);
-    return cellAt(x, y);
-}
-
-// Where the areas lie in trialGrid: the element of position k of area u, and the three
-// areas (row, column, group) of each element.
-using TAreaCells = std::array<std::array<std::uint8_t, 10>, 28>;
+// Where the areas lie in trialGrid: the element of position k of area u is areaCells[u][k],
+// as in the board; and the three areas (row, column, group) of each element.
 using TCellAreas = std::array<std::array<std::uint8_t, 3>, 81>;
-
-const TAreaCells areaCells = [] {
-    TAreaCells cells{};
-    for (unsigned u = 1; u <= 27; ++u)
-        for (unsigned k = 1; k <= 9; ++k)
-            cells[u][k] = std::uint8_t(cellOf(areaField(u, k)));
-    return cells;
-}();
 
 const TCellAreas cellAreas = [] {
     TCellAreas areas{};
-    for (unsigned x = 1; x <= 9; ++x)
-        for (unsigned y = 1; y <= 9; ++y)
-            areas[cellAt(x, y)] = {std::uint8_t(y), std::uint8_t(9 + x),
-                                   std::uint8_t(18 + groupOfField(fieldNr(x, y)))};
+    for (unsigned field = 1; field <= 81; ++field)
+        areas[cellOf(field)] = areasOfField(field);
     return areas;
 }();
 
@@ -145,8 +124,8 @@ void loadTrialGrid()
 void placeTrialDigit(unsigned x, unsigned y, TOptions s)
 {
     const TOptions keep = TOptions(~s);
-    const auto &column = areaCells[9 + x], &row = areaCells[y];
-    const auto &group = areaCells[18 + groupOfField(fieldNr(x, y))];
+    const auto &column = areaCells[columnArea(x)], &row = areaCells[rowArea(y)];
+    const auto &group = areaCells[groupArea(groupOfField(fieldNr(x, y)))];
     for (unsigned k = 1; k <= 9; ++k) {
         setCell(column[k], trialGrid[column[k]] & keep);
         setCell(row[k], trialGrid[row[k]] & keep);

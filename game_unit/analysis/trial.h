@@ -11,11 +11,14 @@
 #include <cstdint>
 
 // The scratch copy of the options, in the board's order: (column x, row y) is element
-// (x - 1) * 9 + (y - 1). Reach it through trialAt.
+// cellAt(x, y). Reach it through trialAt.
 extern std::array<TOptions, 81> trialGrid;
 
 // The element of trialGrid for column x, row y (1..9).
-inline TOptions &trialAt(unsigned x, unsigned y) { return trialGrid[(x - 1) * 9 + (y - 1)]; }
+inline TOptions &trialAt(unsigned x, unsigned y)
+{
+    return trialGrid[cellAt(x, y)];
+}
 
 // trialGrid := the options of the board. The passes below skip areas whose options gave
 // nothing and have not changed since; so between loadTrialGrid and the passes, change

@@ -2,20 +2,7 @@
 
 std::array<TField, 81> board{};
 
-const std::array<TGroupEntry, 9> groupTable{
-    {{1, 0}, {4, 1}, {7, 2}, {28, 9}, {31, 10}, {34, 11}, {55, 18}, {58, 19}, {61, 20}}};
-
 namespace {
-
-bool inNine(unsigned n)
-{
-    return n >= 1 && n <= 9;
-}
-
-bool onBoard(unsigned field)
-{
-    return field >= 1 && field <= 81;
-}
 
 // Where a wrong number lands: outside every area, reset before each use.
 TField outside;
@@ -25,7 +12,7 @@ TField outside;
 TField &fieldAt(unsigned column, unsigned row)
 {
     if (inNine(column) && inNine(row))
-        return board[(column - 1) * 9 + (row - 1)];
+        return board[cellAt(column, row)];
     outside = TField{};
     return outside;
 }
@@ -37,61 +24,6 @@ TField &fieldOf(unsigned field)
     return fieldAt(column, row);
 }
 
-std::uint8_t fieldNr(unsigned column, unsigned row)
-{
-    if (!inNine(column) || !inNine(row))
-        return 0;
-    return std::uint8_t((row - 1) * 9 + column);
-}
-
-void fieldPos(unsigned field, std::uint8_t &column, std::uint8_t &row)
-{
-    if (!onBoard(field)) {
-        column = row = 0;
-        return;
-    }
-    column = std::uint8_t((field - 1) % 9 + 1);
-    row = std::uint8_t((field - 1) / 9 + 1);
-}
-
-std::uint8_t groupColumn(unsigned g, unsigned k)
-{
-    if (!inNine(g) || !inNine(k))
-        return 0;
-    return std::uint8_t(3 * ((g - 1) % 3) + (k - 1) % 3 + 1);
-}
-
-std::uint8_t groupRow(unsigned g, unsigned k)
-{
-    if (!inNine(g) || !inNine(k))
-        return 0;
-    return std::uint8_t(3 * ((g - 1) / 3) + (k - 1) / 3 + 1);
-}
-
-std::uint8_t groupOfField(unsigned field)
-{
-    if (!onBoard(field))
-        return 0;
-    return std::uint8_t(((field - 1) / 3) % 3 + 3 * ((field - 1) / 27) + 1);
-}
-
-std::uint8_t rowField(unsigned r, unsigned k)
-{
-    return inNine(r) && inNine(k) ? std::uint8_t((r - 1) * 9 + k) : 0;
-}
-
-std::uint8_t columnField(unsigned c, unsigned k)
-{
-    return inNine(c) && inNine(k) ? std::uint8_t((k - 1) * 9 + c) : 0;
-}
-
-std::uint8_t groupField(unsigned g, unsigned k)
-{
-    if (!inNine(g) || !inNine(k))
-        return 0;
-    return std::uint8_t(groupTable[g - 1].firstField + groupTable[k - 1].positionOffset);
-}
-
 std::uint8_t optionCount(TOptions options)
 {
     return std::uint8_t(__builtin_popcount(options & allOptions));
@@ -99,43 +31,29 @@ std::uint8_t optionCount(TOptions options)
 
 void removeFromPeers(unsigned field, TOptions mask)
 {
-    std::uint8_t column, row;
-    fieldPos(field, column, row);
-    if (column == 0)
+    if (!onBoard(field))
         return;
     const TOptions keep = mask ^ allOptions;
-    for (unsigned i = 1; i <= 9; ++i) {
-        fieldAt(i, row).options &= keep;
-        fieldAt(column, i).options &= keep;
-    }
-    const unsigned g = groupOfField(field);
-    for (unsigned k = 1; k <= 9; ++k)
-        fieldAt(groupColumn(g, k), groupRow(g, k)).options &= keep;
+    for (const std::uint8_t u : areasOfField(field))
+        for (unsigned k = 1; k <= 9; ++k)
+            fieldOf(areaFields[u][k]).options &= keep;
 }
 
+// Each area keeps the digits none of its fields holds.
 void recalcOptions()
 {
-    std::array<TOptions, 9> rowFree, columnFree, groupFree;
-    rowFree.fill(allOptions);
-    columnFree.fill(allOptions);
-    groupFree.fill(allOptions);
+    std::array<TOptions, 28> areaFree; // by area
+    areaFree.fill(allOptions);
     for (unsigned field = 1; field <= 81; ++field) {
-        std::uint8_t column, row;
-        fieldPos(field, column, row);
-        const TOptions keep = digitSet(fieldAt(column, row).digit) ^ allOptions;
-        rowFree[row - 1] &= keep;
-        columnFree[column - 1] &= keep;
-        groupFree[groupOfField(field) - 1] &= keep;
+        const TOptions keep = digitSet(fieldOf(field).digit) ^ allOptions;
+        for (const std::uint8_t u : areasOfField(field))
+            areaFree[u] &= keep;
     }
     for (unsigned field = 1; field <= 81; ++field) {
-        std::uint8_t column, row;
-        fieldPos(field, column, row);
-        TField &f = fieldAt(column, row);
-        if (f.digit != 0)
-            f.options = digitSet(f.digit);
-        else
-            f.options =
-                columnFree[column - 1] & rowFree[row - 1] & groupFree[groupOfField(field) - 1];
+        TField &f = fieldOf(field);
+        const auto [row, column, group] = areasOfField(field);
+        f.options =
+            f.digit != 0 ? digitSet(f.digit) : areaFree[row] & areaFree[column] & areaFree[group];
     }
 }
 

@@ -1,6 +1,8 @@
-// The board of 81 fields, the numbering of fields, rows, columns, groups and areas,
-// option sets and the board-wide operations on them.
+// The board of 81 fields, option sets and the board-wide operations on them. The numbering
+// of fields, rows, columns, groups and areas is in numbering.h.
 #pragma once
+
+#include "board/numbering.h"
 
 #include <array>
 #include <cstdint>
@@ -31,13 +33,6 @@ struct TField {
 // the game file. Reach them through fieldAt or fieldOf, which take 1-based numbers.
 extern std::array<TField, 81> board;
 
-// First field of each group, and what each position adds to it.
-struct TGroupEntry {
-    std::uint8_t firstField;
-    std::uint8_t positionOffset;
-};
-extern const std::array<TGroupEntry, 9> groupTable;
-
 // The single-digit set {d}; empty for digits outside 1..9.
 constexpr TOptions digitSet(unsigned d)
 {
@@ -49,23 +44,6 @@ constexpr TOptions digitSet(unsigned d)
 TField &fieldAt(unsigned column, unsigned row);
 // The field with number 1..81 (row by row); out of range as for fieldAt.
 TField &fieldOf(unsigned field);
-
-// Field number of column and row; 0 if either is 0 (or out of range).
-std::uint8_t fieldNr(unsigned column, unsigned row);
-// Column and row of field 1..81; (0, 0) for any other number.
-void fieldPos(unsigned field, std::uint8_t &column, std::uint8_t &row);
-// Column of position k of group g.
-std::uint8_t groupColumn(unsigned g, unsigned k);
-// Row of position k of group g.
-std::uint8_t groupRow(unsigned g, unsigned k);
-// Group of field 1..81; 0 for any other number.
-std::uint8_t groupOfField(unsigned field);
-// Field at position k of row r.
-std::uint8_t rowField(unsigned r, unsigned k);
-// Field at position k of column c.
-std::uint8_t columnField(unsigned c, unsigned k);
-// Field at position k of group g.
-std::uint8_t groupField(unsigned g, unsigned k);
 
 // Number of digits 1..9 in a set; other bits do not count.
 std::uint8_t optionCount(TOptions options);

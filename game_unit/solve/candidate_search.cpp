@@ -5,60 +5,6 @@ namespace {
 // Marks a single candidate whose digit has already been taken from the field's peers.
 constexpr TOptions settled = 0x8000;
 
-constexpr unsigned number(unsigned column, unsigned row)
-{
-    return (row - 1) * 9 + column;
-}
-
-constexpr unsigned groupOf(unsigned field)
-{
-    return ((field - 1) / 3) % 3 + 3 * ((field - 1) / 27) + 1;
-}
-
-constexpr bool inArea(unsigned area, unsigned field)
-{
-    const unsigned column = (field - 1) % 9 + 1, row = (field - 1) / 9 + 1;
-    if (area <= 9)
-        return row == area;
-    if (area <= 18)
-        return column == area - 9;
-    return groupOf(field) == area - 18;
-}
-
-constexpr std::array<std::array<std::uint8_t, 9>, 28> makeAreaFields()
-{
-    std::array<std::array<std::uint8_t, 9>, 28> result{};
-    for (unsigned area = 1; area <= 27; ++area) {
-        unsigned k = 0;
-        for (unsigned field = 1; field <= 81; ++field)
-            if (inArea(area, field))
-                result[area][k++] = std::uint8_t(field);
-    }
-    return result;
-}
-
-constexpr bool arePeers(unsigned a, unsigned b)
-{
-    if (a == b)
-        return false;
-    for (unsigned area = 1; area <= 27; ++area)
-        if (inArea(area, a) && inArea(area, b))
-            return true;
-    return false;
-}
-
-constexpr std::array<std::array<std::uint8_t, 20>, 82> makePeerFields()
-{
-    std::array<std::array<std::uint8_t, 20>, 82> result{};
-    for (unsigned field = 1; field <= 81; ++field) {
-        unsigned k = 0;
-        for (unsigned other = 1; other <= 81; ++other)
-            if (arePeers(field, other))
-                result[field][k++] = std::uint8_t(other);
-    }
-    return result;
-}
-
 // Where an area meets a crossing area: the three shared fields, and the six fields of the
 // crossing area outside the first. A digit an area must take and can only take in the
 // shared fields is lost to those six.
@@ -119,12 +65,11 @@ constexpr std::array<TAreaSegments, 28> areaSegments = makeSegments();
 // (a group's columns) every third position: the area checks rely on that.
 constexpr bool segmentsFollowPositions()
 {
-    const auto fields = makeAreaFields();
     for (unsigned area = 1; area <= 27; ++area)
         for (unsigned s = 0; s < 3 * areaSegments[area].families; ++s)
             for (unsigned i = 0; i < 3; ++i) {
                 const unsigned k = s < 3 ? 3 * s + i : (s - 3) + 3 * i;
-                if (areaSegments[area].segments[s].inside[i] != fields[area][k])
+                if (areaSegments[area].segments[s].inside[i] != areaFields[area][k + 1])
                     return false;
             }
     return true;
@@ -267,7 +212,7 @@ std::array<TOptions, 9> undecidedCandidates(const TSearchState &state, unsigned 
     static_assert(settled == 0x8000, "the settled mark is the top bit");
     std::array<TOptions, 9> c;
     for (unsigned k = 0; k < 9; ++k) {
-        const TOptions f = state.candidates[areaFields[area][k]];
+        const TOptions f = state.candidates[areaFields[area][k + 1]];
         c[k] = f & TOptions((f >> 15) - 1u);
     }
     return c;
@@ -302,8 +247,8 @@ bool checkArea(TSearchState &state, unsigned area, TPending &pending)
             if (!single(forced))
                 return false;
             if (forced != c[k]) {
-                state.candidates[areaFields[area][k]] = forced;
-                changedField(pending, areaFields[area][k], forced);
+                state.candidates[areaFields[area][k + 1]] = forced;
+                changedField(pending, areaFields[area][k + 1], forced);
             }
         }
     pending.lockAreas |= 1u << (area - 1);
@@ -422,9 +367,6 @@ bool complete(const TSearchState &state, TDigits &digits)
 }
 
 } // namespace
-
-const std::array<std::array<std::uint8_t, 9>, 28> areaFields = makeAreaFields();
-const std::array<std::array<std::uint8_t, 20>, 82> peerFields = makePeerFields();
 
 bool propagate(TSearchState &state)
 {

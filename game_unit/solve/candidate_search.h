@@ -21,11 +21,6 @@ struct TSearchState {
 // A digit for every open field, by field number.
 using TDigits = std::array<std::uint8_t, 82>;
 
-// The fields of each area 1..27, by position.
-extern const std::array<std::array<std::uint8_t, 9>, 28> areaFields;
-// The 20 fields that share a row, column or group with each field 1..81.
-extern const std::array<std::array<std::uint8_t, 20>, 82> peerFields;
-
 // Narrows the candidates as far as the rules prove; false when some open field or area
 // can no longer be completed.
 bool propagate(TSearchState &state);

@@ -46,15 +46,14 @@ bool openLevels(const TOrderedSearch &search, unsigned first, TSearchState &stat
 {
     std::array<TOptions, 28> taken{}; // by area
     for (unsigned area = 1; area <= 27; ++area)
-        for (const std::uint8_t field : areaFields[area])
-            taken[area] |= digitSet(standing[field]);
+        for (unsigned k = 1; k <= 9; ++k)
+            taken[area] |= digitSet(standing[areaFields[area][k]]);
     state.candidates.fill(0);
     for (unsigned level = first; level <= search.horizon; ++level) {
         const unsigned field = search.levelField[level];
-        const unsigned row = (field - 1) / 9 + 1, column = (field - 1) % 9 + 1;
-        const unsigned group = (row - 1) / 3 * 3 + (column - 1) / 3 + 1;
+        const auto [row, column, group] = areasOfField(field);
         state.candidates[field] =
-            allOptions & TOptions(~(taken[row] | taken[9 + column] | taken[18 + group]));
+            allOptions & TOptions(~(taken[row] | taken[column] | taken[group]));
         if (state.candidates[field] == 0)
             return false;
     }

@@ -8,26 +8,10 @@ namespace {
 
 TOrderedSearch search;
 
-bool digitInColumn(unsigned column, unsigned digit)
-{
-    for (unsigned row = 1; row <= 9; ++row)
-        if (fieldAt(column, row).digit == digit)
-            return true;
-    return false;
-}
-
-bool digitInRow(unsigned row, unsigned digit)
-{
-    for (unsigned column = 1; column <= 9; ++column)
-        if (fieldAt(column, row).digit == digit)
-            return true;
-    return false;
-}
-
-bool digitInGroup(unsigned group, unsigned digit)
+bool digitInArea(unsigned u, unsigned digit)
 {
     for (unsigned k = 1; k <= 9; ++k)
-        if (fieldAt(groupColumn(group, k), groupRow(group, k)).digit == digit)
+        if (fieldOf(areaFields[u][k]).digit == digit)
             return true;
     return false;
 }
@@ -118,10 +102,8 @@ std::uint8_t firstSolution()
 
 bool digitAllowed(unsigned field, unsigned digit)
 {
-    std::uint8_t column, row;
-    fieldPos(field, column, row);
-    return !digitInColumn(column, digit) && !digitInRow(row, digit) &&
-           !digitInGroup(groupOfField(field), digit);
+    const auto [row, column, group] = areasOfField(field);
+    return !digitInArea(column, digit) && !digitInArea(row, digit) && !digitInArea(group, digit);
 }
 
 std::uint8_t backtrackSolve(std::uint8_t state)
