@@ -20,15 +20,10 @@ extern TAreaOptions crossBuf; // what the current find removes, by position
 extern TAreaOptions markBuf;  // what the current find marks, by position
 extern std::uint16_t chosen;  // the current combination: bit k set for position k
 
-// optionCount in a few plain operations: without a processor's count instruction the
-// library's count is a call, and the set strategies count millions of times.
-inline unsigned digitCount(TOptions options)
+// optionCount, for the set strategies' arithmetic on counts.
+constexpr unsigned digitCount(TOptions options)
 {
-    unsigned x = options & allOptions;
-    x -= (x >> 1) & 0x5555;
-    x = (x & 0x3333) + ((x >> 2) & 0x3333);
-    x = (x + (x >> 4)) & 0x0F0F;
-    return (x + (x >> 8)) & 0x1F;
+    return optionCount(options);
 }
 
 // Colour of the marks on the options that make a set.

@@ -2,10 +2,10 @@
 
 #include "analysis/area.h"
 #include "analysis/trial.h"
+#include "board/bits.h"
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdint>
 
 // A combination of the walk removes something exactly when some digit stands both inside
@@ -132,7 +132,7 @@ int firstRemoving(unsigned n, unsigned from)
         if (w == from / 64)
             candidates &= ~std::uint64_t(0) << (from % 64);
         if (candidates) {
-            const unsigned i = 64 * w + unsigned(std::countr_zero(candidates));
+            const unsigned i = 64 * w + lowestBitIndex(candidates);
             return i < tables.count ? int(i) : -1;
         }
     }
@@ -150,8 +150,7 @@ int firstRemovingSingle(unsigned from)
     for (unsigned p = 1; p <= 9; ++p) {
         const TOptions outer = before | after[p + 1];
         const TOptions options = areaBuf[p];
-        if (p > from && (options & outer) &&
-            ((options & (options - 1)) == 0 || digitCount(outer) == 8))
+        if (p > from && (options & outer) && (singleBit(options) || digitCount(outer) == 8))
             return int(p - 1);
         before |= areaBuf[p];
     }

@@ -24,11 +24,6 @@ TField &fieldOf(unsigned field)
     return fieldAt(column, row);
 }
 
-std::uint8_t optionCount(TOptions options)
-{
-    return std::uint8_t(__builtin_popcount(options & allOptions));
-}
-
 void removeFromPeers(unsigned field, TOptions mask)
 {
     if (!onBoard(field))

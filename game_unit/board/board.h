@@ -2,6 +2,7 @@
 // of fields, rows, columns, groups and areas is in numbering.h.
 #pragma once
 
+#include "board/bits.h"
 #include "board/numbering.h"
 
 #include <array>
@@ -46,7 +47,10 @@ TField &fieldAt(unsigned column, unsigned row);
 TField &fieldOf(unsigned field);
 
 // Number of digits 1..9 in a set; other bits do not count.
-std::uint8_t optionCount(TOptions options);
+constexpr std::uint8_t optionCount(TOptions options)
+{
+    return std::uint8_t(memberCount(options));
+}
 // Takes the digits of mask out of every field of the field's row, column and group,
 // the field itself included.
 void removeFromPeers(unsigned field, TOptions mask);

@@ -1,5 +1,7 @@
 #include "solve/candidate_search.h"
 
+#include "board/bits.h"
+
 namespace {
 
 // Marks a single candidate whose digit has already been taken from the field's peers.
@@ -90,27 +92,6 @@ constexpr std::array<std::uint32_t, 82> makeAreaBits()
 constexpr std::array<std::uint32_t, 82> areaBits = makeAreaBits();
 constexpr std::uint32_t everyArea = (1u << 27) - 1;
 
-constexpr std::array<std::uint8_t, 512> makeDigitCounts()
-{
-    std::array<std::uint8_t, 512> result{};
-    for (unsigned bits = 1; bits < 512; ++bits)
-        result[bits] = std::uint8_t(result[bits >> 1] + (bits & 1));
-    return result;
-}
-
-// Digits in a set by table: the build targets processors without a counting instruction.
-constexpr std::array<std::uint8_t, 512> digitCounts = makeDigitCounts();
-
-unsigned count(TOptions digits)
-{
-    return digitCounts[(digits & allOptions) >> 1];
-}
-
-bool single(TOptions digits)
-{
-    return digits != 0 && (digits & (digits - 1)) == 0;
-}
-
 // What a propagation still has to look at: areas whose fields changed, and fields that
 // became single and whose digit their peers still hold. A field becomes single once.
 struct TPending {
@@ -129,7 +110,7 @@ void changedField(TPending &pending, unsigned field, TOptions left)
 {
     pending.areas |= areaBits[field];
     pending.singles[pending.count] = std::uint8_t(field);
-    pending.count += single(left);
+    pending.count += singleBit(left);
 }
 
 // Takes digits from a set of fields; false when one of them is left with none. The fields
@@ -147,8 +128,8 @@ bool removeFromAll(TSearchState &state, const std::array<std::uint8_t, N> &field
         held |= std::uint32_t((c & digits) != 0) << i;
         state.candidates[fields[i]] = c & TOptions(~digits);
     }
-    for (; held != 0; held &= held - 1) {
-        const unsigned field = fields[unsigned(__builtin_ctz(held))];
+    for (; held != 0; held = withoutLowestBit(held)) {
+        const unsigned field = fields[lowestBitIndex(held)];
         const TOptions left = state.candidates[field] & allOptions;
         if (left == 0)
             return false; // a settled field empties too
@@ -233,7 +214,7 @@ bool checkArea(TSearchState &state, unsigned area, TPending &pending)
         twice |= once & f;
         once |= f;
     }
-    const unsigned digits = count(once);
+    const unsigned digits = optionCount(once);
     pending.lockAreas &= ~(1u << (area - 1));
     if (digits < undecided)
         return false;
@@ -244,7 +225,7 @@ bool checkArea(TSearchState &state, unsigned area, TPending &pending)
             const TOptions forced = c[k] & onePlace;
             if (forced == 0)
                 continue;
-            if (!single(forced))
+            if (!singleBit(forced))
                 return false;
             if (forced != c[k]) {
                 state.candidates[areaFields[area][k + 1]] = forced;
@@ -262,8 +243,8 @@ bool run(TSearchState &state, TPending &pending)
             if (!settle(state, pending.singles[--pending.count], pending))
                 return false;
         if (pending.areas != 0) {
-            const unsigned area = unsigned(__builtin_ctz(pending.areas)) + 1;
-            pending.areas &= pending.areas - 1;
+            const unsigned area = lowestBitIndex(pending.areas) + 1;
+            pending.areas = withoutLowestBit(pending.areas);
             if (!checkArea(state, area, pending))
                 return false;
             continue;
@@ -271,8 +252,8 @@ bool run(TSearchState &state, TPending &pending)
         if (pending.lockAreas == 0)
             return true;
         // Every area has been checked since it last changed, so the lock marks still hold.
-        const unsigned area = unsigned(__builtin_ctz(pending.lockAreas)) + 1;
-        pending.lockAreas &= pending.lockAreas - 1;
+        const unsigned area = lowestBitIndex(pending.lockAreas) + 1;
+        pending.lockAreas = withoutLowestBit(pending.lockAreas);
         if (!lockSegments(state, area, undecidedCandidates(state, area), pending))
             return false;
     }
@@ -300,7 +281,7 @@ unsigned branchField(const TSearchState &state)
         const TOptions c = state.candidates[field];
         if ((c & settled) || (c & allOptions) == 0)
             continue;
-        const unsigned n = count(c);
+        const unsigned n = optionCount(c);
         if (n > bestCount)
             continue;
         const unsigned r = n == 2 ? reach(state, field) : 0;
@@ -318,7 +299,7 @@ void readCompletion(const TSearchState &state, TDigits &digits)
 {
     for (unsigned f = 1; f <= 81; ++f)
         if (const TOptions c = state.candidates[f] & allOptions)
-            digits[f] = std::uint8_t(__builtin_ctz(c));
+            digits[f] = std::uint8_t(lowestBitIndex(c));
 }
 
 // Looks for two completions. Every field tried uses up one of the budget; once it is spent,
@@ -338,14 +319,14 @@ struct TTwoCompletions {
             return;
         }
         for (TOptions rest = state.candidates[field] & allOptions; rest != 0 && found < 2;
-             rest &= rest - 1) {
+             rest = withoutLowestBit(rest)) {
             if (budget == 0 && found > 0) {
                 gaveUp = true;
                 return;
             }
             budget -= budget > 0;
             TSearchState trial = state;
-            if (limitCandidates(trial, field, TOptions(rest & -rest)))
+            if (limitCandidates(trial, field, lowestBit(rest)))
                 search(trial);
         }
     }
@@ -358,9 +339,10 @@ bool complete(const TSearchState &state, TDigits &digits)
         readCompletion(state, digits);
         return true;
     }
-    for (TOptions rest = state.candidates[field] & allOptions; rest != 0; rest &= rest - 1) {
+    for (TOptions rest = state.candidates[field] & allOptions; rest != 0;
+         rest = withoutLowestBit(rest)) {
         TSearchState trial = state;
-        if (limitCandidates(trial, field, TOptions(rest & -rest)) && complete(trial, digits))
+        if (limitCandidates(trial, field, lowestBit(rest)) && complete(trial, digits))
             return true;
     }
     return false;
@@ -374,7 +356,7 @@ bool propagate(TSearchState &state)
     pending.areas = everyArea;
     for (unsigned field = 1; field <= 81; ++field) {
         const TOptions c = state.candidates[field];
-        if (!(c & settled) && single(c & allOptions))
+        if (!(c & settled) && singleBit(TOptions(c & allOptions)))
             pending.singles[pending.count++] = std::uint8_t(field);
     }
     return run(state, pending);
