@@ -15,15 +15,6 @@
 
 namespace {
 
-constexpr const char *openTitle = "Open game";
-constexpr const char *saveTitle = "save game";
-constexpr const char *gameFilter = "SUDOKU file (*sdk)";
-constexpr const char *gameExtension = "sdk";
-constexpr const char *opened = "opened:";
-constexpr const char *saved = "saved:";
-constexpr const char *readError = "read error";
-constexpr const char *writeError = "write error";
-
 // Both dialogs start at the program's own file and list game files only. Qt's own dialog is
 // used everywhere, so it looks and behaves the same on every desktop and under test.
 void setUpDialog(QFileDialog *dialog, const char *title)
@@ -31,7 +22,7 @@ void setUpDialog(QFileDialog *dialog, const char *title)
     dialog->setWindowTitle(QString::fromUtf8(title));
     dialog->setDirectory(QFileInfo(QCoreApplication::applicationFilePath()).absolutePath());
     dialog->selectFile(QString());
-    dialog->setNameFilter(QString::fromUtf8(gameFilter));
+    dialog->setNameFilter(QString::fromUtf8(texts::gameFilter));
     dialog->setOption(QFileDialog::DontUseNativeDialog);
 }
 
@@ -46,7 +37,7 @@ QString chosenPath(QFileDialog *dialog)
 
 QString TForm1::askOpenPath()
 {
-    setUpDialog(OpenDialog1, openTitle);
+    setUpDialog(OpenDialog1, texts::openTitle);
     OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
     OpenDialog1->setFileMode(QFileDialog::AnyFile); // the named file need not exist
     OpenDialog1->setDefaultSuffix(QString());
@@ -55,10 +46,10 @@ QString TForm1::askOpenPath()
 
 QString TForm1::askSavePath()
 {
-    setUpDialog(SaveDialog1, saveTitle);
+    setUpDialog(SaveDialog1, texts::saveTitle);
     SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
     SaveDialog1->setFileMode(QFileDialog::AnyFile);
-    SaveDialog1->setDefaultSuffix(QString::fromUtf8(gameExtension));
+    SaveDialog1->setDefaultSuffix(QString::fromUtf8(texts::gameExtension));
     SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite);
     return chosenPath(SaveDialog1);
 }
@@ -72,11 +63,11 @@ void TForm1::openBtnClick()
     const fileResult result = openGame([this] { return askOpenPath(); },
                                        [this](const QString &title) { setWindowTitle(title); });
     if (result == frDone) {
-        setMessage(opened + gameName.toStdString());
+        setMessage(texts::opened + gameName.toStdString());
         setTitle(gameName);
         solveState = ssStart;
     } else if (result == frError) {
-        setMessage(readError);
+        setMessage(texts::readError);
         setTitle();
     }
     recalcOptions();
@@ -91,10 +82,10 @@ void TForm1::saveBtnClick()
     setMessage("");
     const fileResult result = saveGame([this] { return askSavePath(); });
     if (result == frDone) {
-        setMessage(saved + gameName.toStdString());
+        setMessage(texts::saved + gameName.toStdString());
         setTitle(gameName);
     } else if (result == frError) {
-        setMessage(writeError);
+        setMessage(texts::writeError);
     }
 }
 

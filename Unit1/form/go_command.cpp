@@ -1,8 +1,8 @@
 // The GO command: starts the step-by-step analysis, or ends the pause of a running one.
 #include "analysis/analysis.h"
-#include "analysis/texts.h"
 #include "board/window_state.h"
 #include "form/TForm1.h"
+#include "form/texts.h"
 #include "widgets/SpeedButton.h"
 
 #include <QCheckBox>
@@ -13,13 +13,13 @@
 void TForm1::GObtnClick()
 {
     if (gameMode != gmAnalyse) {
-        setMessage(analysisTexts::notSelected);
+        setMessage(texts::goNeedsAnalyse);
         return;
     }
     if (!optionbox->isChecked()) {
         optionbox->setChecked(true);
         drawAllFields();
-        setMessage(analysisTexts::pressGo);
+        setMessage(texts::pressGo);
         return;
     }
     stopRequest = false;
@@ -30,7 +30,7 @@ void TForm1::GObtnClick()
     disableNewPlay();
     moveCursor(0);
     runAnalysis(*this);
-    setMessage(analysisTexts::ended);
+    setMessage(texts::analysesEnded);
     enableNewPlay();
 }
 

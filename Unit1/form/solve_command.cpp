@@ -1,20 +1,15 @@
 // The solve command.
 #include "board/window_state.h"
 #include "form/TForm1.h"
+#include "form/texts.h"
 #include "solve/solver.h"
 
 #include <string>
 
-namespace {
-constexpr const char *notSelected = "analyses not selected";
-constexpr const char *noSolution = "no solution";
-constexpr const char *solutionNumber = "solution  ";
-} // namespace
-
 void TForm1::solveBtnClick()
 {
     if (gameMode != gmAnalyse) {
-        setMessage(notSelected);
+        setMessage(texts::solveNeedsAnalyse);
         return;
     }
     if (analyseBusy())
@@ -23,10 +18,10 @@ void TForm1::solveBtnClick()
         solutionCount = 0;
     solveState = backtrackSolve(solveState);
     if (solveState == ssNoSolution) {
-        setMessage(noSolution);
+        setMessage(texts::noSolution);
     } else if (solveState == ssSolutionShown) {
         ++solutionCount;
-        setMessage(solutionNumber + std::to_string(solutionCount));
+        setMessage(texts::solutionNumber + std::to_string(solutionCount));
     }
     drawAllFields();
 }

@@ -1,5 +1,9 @@
-// The texts the window shows, each in one place.
+// The texts the window shows, each in one place: titles, messages and the words of the file
+// dialogs. The captions of the controls stand with their places in the control table of
+// TForm1.cpp; the analysis's texts are in the game logic's analysis/texts.h.
 #pragma once
+
+#include "analysis/texts.h"
 
 namespace texts {
 constexpr const char *titleAtCreation = "Soduko glomper";
@@ -12,5 +16,26 @@ constexpr const char *enterNewGame = "enter new game";
 constexpr const char *yourMove = "your move...";
 constexpr const char *pressGoToAnalyse = "press GO to analyse game";
 constexpr const char *nextMove = "next move...";
-constexpr const char *gameSolved = "game solved";
+// A full board in play says what a solved board says at the end of an analysis.
+constexpr const char *gameSolved = analysisTexts::gameSolved;
+
+// The GO command.
+constexpr const char *goNeedsAnalyse = "analyse not selected";
+constexpr const char *pressGo = "press GO to continue";
+constexpr const char *analysesEnded = "analyses ended";
+
+// The solve command.
+constexpr const char *solveNeedsAnalyse = "analyses not selected";
+constexpr const char *noSolution = "no solution";
+constexpr const char *solutionNumber = "solution  ";
+
+// The open and save commands.
+constexpr const char *openTitle = "Open game";
+constexpr const char *saveTitle = "save game";
+constexpr const char *gameFilter = "SUDOKU file (*sdk)";
+constexpr const char *gameExtension = "sdk";
+constexpr const char *opened = "opened:";
+constexpr const char *saved = "saved:";
+constexpr const char *readError = "read error";
+constexpr const char *writeError = "write error";
 } // namespace texts

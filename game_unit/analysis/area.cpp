@@ -1,5 +1,7 @@
 #include "analysis/area.h"
 
+#include "analysis/texts.h"
+
 TAreaOptions areaBuf{};
 TAreaOptions crossBuf{};
 TAreaOptions markBuf{};
@@ -153,8 +155,8 @@ std::string fieldsText(std::uint16_t s)
     text += "]";
     const unsigned members = optionCount(s);
     if (members == 1)
-        text += " (single option in field)";
+        text += analysisTexts::singleOptionInField;
     else if (members == 8)
-        text += " (only field for option)";
+        text += analysisTexts::onlyFieldForOption;
     return text;
 }
