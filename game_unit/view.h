@@ -2,6 +2,8 @@
 // and the pause. The window implements it; tests use a recording fake.
 #pragma once
 
+#include "pause.h"
+
 #include <cstdint>
 #include <string>
 
@@ -39,6 +41,7 @@ struct BoardView {
     virtual void drawTrialDigit(std::uint8_t field, std::uint8_t digit) = 0;
     // Replaces the message line.
     virtual void setMessage(const std::string &text) = 0;
-    // Pauses until GO, the space key, "stop" or closing the window.
+    // Pauses until GO, the space key, "stop" or closing the window: the contract of the
+    // pause flags in pause.h.
     virtual void waitForGo() = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "board/board.h"
 #include "board/window_state.h"
+#include "form/hover.h"
 #include "form/texts.h"
 #include "version.h"
 #include "widgets/Canvas.h"
@@ -102,6 +103,7 @@ TForm1::TForm1(const QStringList &arguments, QWidget *parent)
     face.setColor(QPalette::Window, face.color(QPalette::Button));
     setPalette(face);
     setFocusPolicy(Qt::StrongFocus);
+    resetHover = clearHover; // the board's clearing forgets the mouse's place too
 
     createControls();
     connectHandlers();

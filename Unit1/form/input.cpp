@@ -4,6 +4,7 @@
 #include "board/window_state.h"
 #include "form/TForm1.h"
 #include "form/board_geometry.h"
+#include "form/hover.h"
 #include "form/texts.h"
 
 #include <QCheckBox>

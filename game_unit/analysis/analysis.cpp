@@ -5,7 +5,7 @@
 #include "analysis/trial.h"
 #include "analysis/triple.h"
 #include "board/board.h"
-#include "board/window_state.h"
+#include "pause.h"
 
 bool analysisRunning = false;
 

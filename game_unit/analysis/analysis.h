@@ -5,7 +5,8 @@
 #include "view.h"
 
 // True from the start of runAnalysis until it returns. A GO that arrives meanwhile, also
-// one handled after the pause it was meant for had already ended, never starts another.
+// one handled after the pause it was meant for had already ended, never starts another
+// (pause.h).
 extern bool analysisRunning;
 
 // The step-by-step analysis of the board, pausing through the view at every step.

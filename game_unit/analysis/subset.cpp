@@ -2,7 +2,7 @@
 
 #include "analysis/area.h"
 #include "analysis/texts.h"
-#include "board/window_state.h"
+#include "pause.h"
 
 namespace {
 

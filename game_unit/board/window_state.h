@@ -1,5 +1,10 @@
-// The window state shared by the window and the game logic, and clearBoard.
+// The window state: what the window keeps between events, held here beside the board so that
+// the game logic's tests can set it up; and clearBoard. The game logic itself reads none of
+// it but the pause flags, which pause.h declares with who writes them. What lies under the
+// mouse is the window's alone (Unit1's form/hover.h).
 #pragma once
+
+#include "pause.h"
 
 #include <cstdint>
 
@@ -11,15 +16,16 @@ enum : std::uint8_t { ssStart = 0, ssNoSolution = 1, ssSolutionShown = 2 };
 
 extern std::uint8_t gameMode;       // gmNone until the first mode button press
 extern std::uint8_t cursorField;    // field of the keyboard cursor; 0 = none
-extern std::uint8_t hoverField;     // field under the mouse; 0 = none
-extern std::uint8_t hoverOption;    // option under the mouse in hoverField; 0 = none
 extern std::uint8_t solveState;     // ssStart, ssNoSolution or ssSolutionShown
 extern std::uint16_t solutionCount; // solutions shown since the search last started anew
-extern bool stopRequest;            // the running analysis is to stop
-extern bool waiting;                // the analysis is paused
 
 // Empties every field and resets cursor, hover and solve state. Draws nothing.
 void clearBoard();
 
-// Puts every window state variable back to its value at program start.
+// Puts every window state variable, the pause flags and the hover too, back to its value at
+// program start.
 void resetWindowState();
+
+// How clearBoard and resetWindowState clear the hover, which the window keeps itself; the
+// window sets it when it is created. Null: nothing to clear.
+extern void (*resetHover)();

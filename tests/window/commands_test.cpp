@@ -5,6 +5,7 @@
 
 #include "board/board.h"
 #include "board/window_state.h"
+#include "form/hover.h"
 #include "form/web_pages.h"
 #include "widgets/ClickableImage.h"
 #include "widgets/SpeedButton.h"

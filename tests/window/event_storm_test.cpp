@@ -3,6 +3,7 @@
 // the board and the window state stay valid; nothing hangs.
 #include "board/board.h"
 #include "board/window_state.h"
+#include "form/hover.h"
 #include "widgets/PaintSurface.h"
 #include "widgets/SpeedButton.h"
 #include "window_support.h"

@@ -4,6 +4,7 @@
 
 #include "board/board.h"
 #include "board/window_state.h"
+#include "form/hover.h"
 #include "widgets/PaintSurface.h"
 #include "widgets/SpeedButton.h"
 

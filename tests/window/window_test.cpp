@@ -1,6 +1,7 @@
 // The main window at start: title, message, controls and their layout.
 #include "board/board.h"
 #include "board/window_state.h"
+#include "form/hover.h"
 #include "widgets/ClickableImage.h"
 #include "widgets/PaintSurface.h"
 #include "widgets/SpeedButton.h"
