@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# The parts depend on each other one way only, as the README's "How the code is arranged"
+# says: each folder includes only the parts it may use, and the game logic no Qt.
+# usage: check_includes.sh SOURCE_DIR
+set -euo pipefail
+cd "$1"
+failures=0
+
+# folder: the quoted includes allowed there, as extended regular expressions
+rules=(
+    "game_unit:(view|pause)\.h"
+    "game_unit/board:(board/.*|pause\.h)"
+    "game_unit/solve:(board|solve)/.*"
+    "game_unit/analysis:((board|analysis)/.*|view\.h|pause\.h)"
+    "io_unit:(board/.*|game_file\.h)"
+    "Unit1/widgets:widgets/.*"
+    "Unit1/form:.*"
+)
+# A new folder needs a rule.
+for folder in game_unit/*/ Unit1/*/; do
+    folder=${folder%/}
+    if ! printf '%s\n' "${rules[@]}" | grep -q "^$folder:"; then
+        echo "FAIL: no rule says what $folder may include"
+        failures=$((failures + 1))
+    fi
+done
+
+for rule in "${rules[@]}"; do
+    folder=${rule%%:*} allowed=${rule#*:}
+    for file in "$folder"/*.h "$folder"/*.cpp; do
+        [ -e "$file" ] || continue
+        while IFS= read -r included; do
+            if ! [[ $included =~ ^($allowed)$ ]]; then
+                echo "FAIL: $file includes \"$included\", which $folder may not use"
+                failures=$((failures + 1))
+            fi
+        done < <(sed -n 's/^#include "\([^"]*\)".*/\1/p' "$file")
+    done
+done
+
+if grep -rn '^#include <Q' game_unit; then
+    echo "FAIL: the game logic includes Qt"
+    failures=$((failures + 1))
+fi
+
+[ "$failures" -eq 0 ] && echo "every part includes only what it may use"
+exit $((failures > 0))
