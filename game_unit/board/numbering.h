@@ -133,8 +133,13 @@ constexpr std::array<std::uint8_t, 3> areasOfField(unsigned field)
 // True when field 1..81 lies in area u (1..27).
 constexpr bool inArea(unsigned u, unsigned field)
 {
-    const std::array<std::uint8_t, 3> areas = areasOfField(field);
-    return isArea(u) && (areas[0] == u || areas[1] == u || areas[2] == u);
+    if (!isArea(u) || !onBoard(field))
+        return false;
+    if (u <= 9)
+        return fieldRow(field) == u;
+    if (u <= 18)
+        return fieldColumn(field) == u - 9;
+    return groupOfField(field) == u - 18;
 }
 
 // Where the field at column c, row r (1..9) is kept in the board and in grids laid out like
@@ -215,6 +220,18 @@ constexpr bool areasCoverTheBoard()
     return true;
 }
 
+// A field's three areas are a row, a column and a group that hold it.
+constexpr bool fieldsKnowTheirAreas()
+{
+    for (unsigned field = 1; field <= 81; ++field) {
+        const auto [row, column, group] = areasOfField(field);
+        if (row > 9 || column <= 9 || column > 18 || group <= 18 || !inArea(row, field) ||
+            !inArea(column, field) || !inArea(group, field))
+            return false;
+    }
+    return true;
+}
+
 constexpr bool groupsAgree()
 {
     for (unsigned g = 1; g <= 9; ++g)
@@ -246,11 +263,11 @@ constexpr bool cellsAreTheBoard()
 constexpr bool peersShareAnArea()
 {
     for (unsigned field = 1; field <= 81; ++field) {
+        const std::array<std::uint8_t, 3> its = areasOfField(field);
         unsigned n = 0;
         for (unsigned other = 1; other <= 81; ++other) {
-            bool shares = false;
-            for (const std::uint8_t u : areasOfField(field))
-                shares = shares || inArea(u, other);
+            const std::array<std::uint8_t, 3> others = areasOfField(other);
+            const bool shares = its[0] == others[0] || its[1] == others[1] || its[2] == others[2];
             if (other != field && shares && (n == 20 || peerFields[field][n++] != other))
                 return false;
         }
@@ -262,6 +279,7 @@ constexpr bool peersShareAnArea()
 
 static_assert(fieldsRoundTrip());
 static_assert(areasCoverTheBoard());
+static_assert(fieldsKnowTheirAreas());
 static_assert(groupsAgree());
 static_assert(cellsAreTheBoard());
 static_assert(peersShareAnArea());
