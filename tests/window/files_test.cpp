@@ -152,10 +152,12 @@ private slots:
         QVERIFY(countColour(boardPicture(*form), form->fieldRect(fieldNr(2, 3)), maroon) > 0);
     }
 
+    // A failed open resets the title, so the window shows the title of a game first.
     void openShortFileIsAReadError()
     {
         fieldAt(1, 1) = TField{orUser, 4, 0};
         solveState = ssSolutionShown;
+        form->setWindowTitle(QStringLiteral("Sudoku-Glomper:before.sdk"));
         open(path("short.sdk"));
         QCOMPARE(message(), QStringLiteral("read error"));
         QCOMPARE(form->windowTitle(), QStringLiteral("Sudoku-Glomper:"));
