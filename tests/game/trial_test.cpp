@@ -69,6 +69,24 @@ TEST_F(TrialTest, SolverDigitWithSeveralOptionsIsTriedLikeAnEmptyField)
     EXPECT_EQ(optionsOf(1), digits({1}));
 }
 
+TEST_F(TrialTest, FieldsWithOneOptionAreNotTried)
+{
+    // Field 1 has the single option 1, fields 2 and 3 have 1 and 2. Trying field 1's 1 would
+    // leave field 3 without options; the first trial is 1 in field 2, which leaves field 1
+    // without options. With or without an original digit in field 1.
+    for (const TField &single :
+         {TField{orFree, 0, digits({1})}, TField{orOriginal, 1, digits({1})}}) {
+        SetUp();
+        FakeView fresh;
+        fieldOf(1) = single;
+        optionsOf(2) = optionsOf(3) = digits({1, 2});
+        EXPECT_TRUE(findZeroOptionField(fresh));
+        EXPECT_EQ(fresh.messages().front(), "column 2 row 1 option 1 --> zero option field");
+        EXPECT_EQ(fresh.linesStartingWith("frame"), std::vector<std::string>{"frame 1 FF0000"});
+        EXPECT_EQ(optionsOf(2), digits({2}));
+    }
+}
+
 TEST_F(TrialTest, NothingFoundDrawsAndChangesNothing)
 {
     // The empty board: no trial empties a field. A solved board: nothing to try.
