@@ -17,9 +17,7 @@ extern std::array<TOptions, 81> trialGrid;
 // The element of trialGrid for column x, row y (1..9).
 inline TOptions &trialAt(unsigned x, unsigned y) { return trialGrid[(x - 1) * 9 + (y - 1)]; }
 
-// trialGrid := the options of the board. The passes below skip areas whose options gave
-// nothing and have not changed since; so between loadTrialGrid and the passes, change
-// trialGrid only through placeTrialDigit.
+// trialGrid := the options of the board.
 void loadTrialGrid();
 // Removes s from every element of trialGrid in column x, row y and their group.
 void placeTrialDigit(unsigned x, unsigned y, TOptions s);
