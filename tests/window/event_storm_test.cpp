@@ -212,7 +212,7 @@ bool samePixels(const QImage &a, const QImage &b, const QRect &area)
     return true;
 }
 
-// Where the board shows something else than expected, or an empty text.
+// Where the board shows something other than expected; empty when nothing.
 QString firstDifference(const QImage &shown, const QImage &expected)
 {
     if (shown.size() != expected.size() || shown.format() != expected.format())
@@ -374,10 +374,10 @@ private:
     {
         static const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::RightButton,
                                                   Qt::MiddleButton};
-        static const int keys[] = {Qt::Key_Left,      Qt::Key_Right,  Qt::Key_Up,
-                                   Qt::Key_Down,      Qt::Key_Space,  Qt::Key_Delete,
-                                   Qt::Key_Backspace, Qt::Key_Return, Qt::Key_A,
-                                   Qt::Key_Delete,    Qt::Key_Delete};
+        // Delete three times over: it is the one key that empties fields.
+        static const int keys[] = {Qt::Key_Left,  Qt::Key_Right,  Qt::Key_Up,        Qt::Key_Down,
+                                   Qt::Key_Space, Qt::Key_Delete, Qt::Key_Backspace, Qt::Key_Return,
+                                   Qt::Key_A,     Qt::Key_Delete, Qt::Key_Delete};
         const bool editingNew = gameMode == gmNew;
         switch (pick(16)) {
         case 0:
