@@ -156,22 +156,26 @@ public:
     // the same for the same board and state, so it is drawn again only when they changed.
     const QImage &repaint(bool showOptions)
     {
-        if (!unframed.isNull()) // the frames drawn for the last comparison go
-            window.PaintBox1->image() = std::exchange(unframed, QImage());
+        QImage &surface = window.PaintBox1->image();
+        for (const auto &[box, pixels] : std::as_const(underFrames)) // frames drawn since go
+            for (int y = 0; y < box.height(); ++y)
+                std::memcpy(surface.scanLine(box.top() + y) + box.left() * sizeof(QRgb),
+                            pixels.constScanLine(y), size_t(box.width()) * sizeof(QRgb));
+        underFrames.clear();
         const DrawnFrom drawnFrom{board, gameMode, cursorField, showOptions};
         if (drawnFrom != lastDrawnFrom) {
             window.optionbox->setChecked(showOptions);
             window.PaintBox1Paint();
             lastDrawnFrom = drawnFrom;
         }
-        return image();
+        return surface;
     }
 
     // Draws a highlight's frame over the repaint, until the next repaint.
     void markOption(std::uint8_t field, std::uint8_t digit, TColor colour)
     {
-        if (unframed.isNull())
-            unframed = image();
+        const QRect box = optionBox(field, digit);
+        underFrames.append({box, image().copy(box)});
         window.markOption(field, digit, colour);
     }
 
@@ -198,7 +202,7 @@ private:
     };
 
     TForm1 window;
-    QImage unframed;
+    QList<std::pair<QRect, QImage>> underFrames; // what the frames drawn cover
     std::optional<DrawnFrom> lastDrawnFrom;
 };
 
