@@ -29,16 +29,6 @@ double cpuMicroseconds()
     return double(now.tv_sec) * 1e6 + double(now.tv_nsec) / 1e3;
 }
 
-// The first `limit` puzzles of a file of the puzzle folder, on the board in turn.
-std::vector<std::string> readPuzzles(const std::string &name, std::size_t limit)
-{
-    std::vector<std::string> puzzles = readPuzzleLines(name);
-    puzzles.resize(std::min(puzzles.size(), limit));
-    for (std::string &puzzle : puzzles)
-        puzzle.resize(81);
-    return puzzles;
-}
-
 void loadPuzzle(const std::string &puzzle)
 {
     loadPuzzle(puzzle, orOriginal);

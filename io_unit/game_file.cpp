@@ -8,6 +8,8 @@
 
 #include <stdexcept>
 
+#include <unistd.h>
+
 TGameRecord recordBuf{};
 QString gameName;
 
@@ -50,20 +52,55 @@ QString readRecord(const QString &path, TGameRecord &record)
     return {};
 }
 
+// QSaveFile names its temporary file after the target with a suffix of this length.
+constexpr qsizetype temporarySuffix = 7; // ".XXXXXX"
+
+// Whether a temporary file named after the target fits in the target's folder.
+bool temporaryNameFits(const QFileInfo &target)
+{
+    const long nameMax =
+        pathconf(QFile::encodeName(target.absolutePath()).constData(), _PC_NAME_MAX);
+    return nameMax < 0 || QFile::encodeName(target.fileName()).size() + temporarySuffix <= nameMax;
+}
+
+// Empties the target (or creates it) and writes the record into it. A new file that could not
+// be written whole is removed again.
+bool writeInPlace(const QString &path, const TGameRecord &record)
+{
+    const bool existed = QFileInfo::exists(path);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const auto size = qint64(record.size());
+    const bool written =
+        file.write(reinterpret_cast<const char *>(record.data()), size) == size && file.flush();
+    file.close();
+    if (!written && !existed)
+        file.remove();
+    return written;
+}
+
 // Writes the record to a temporary file beside the target and puts it in the target's place
-// only once it is complete, so a failed save leaves an existing game whole.
+// only once it is complete, so a failed save leaves an existing game whole. Where no temporary
+// file can be made beside it (a folder that allows no new files, or a name too long to add a
+// suffix to) the target itself is written, as it is the only way to save there at all.
 // A write-protected game stays protected, although replacing it would be possible.
 bool writeRecord(const QString &path, const TGameRecord &record)
 {
     const QFileInfo target(path);
     if (target.exists() && (!target.isFile() || !target.isWritable()))
         return false;
+    if (!temporaryNameFits(target))
+        return writeInPlace(path, record);
     QSaveFile file(path);
+    file.setDirectWriteFallback(true); // for a folder that allows no new files
     if (!file.open(QIODevice::WriteOnly))
         return false;
     const auto size = qint64(record.size());
-    if (file.write(reinterpret_cast<const char *>(record.data()), size) != size)
-        return false; // the temporary file goes, the target stays
+    // The record goes to a buffer first, and commit() puts the file in place even when
+    // emptying that buffer failed: flushed here, a failed write is seen before the commit.
+    if (file.write(reinterpret_cast<const char *>(record.data()), size) != size || !file.flush())
+        return false; // the temporary file goes, the target stays (unless written directly)
     return file.commit();
 }
 

@@ -36,7 +36,8 @@ void unpackBoard(const TGameRecord &record);
 
 // Packs the board into recordBuf, asks for a file and writes the record there; gameName
 // becomes the chosen name, also when writing fails. An existing file is replaced only by a
-// complete record.
+// complete record, unless no temporary file can be made beside it (a folder that allows no
+// new files, a name too long for a suffix): then the file itself is emptied and written.
 fileResult saveGame(const TAskPath &askPath);
 
 // Asks for a file and reads its record; on success shows the interim title, sets gameName

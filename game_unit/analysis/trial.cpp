@@ -22,8 +22,10 @@ const TCellAreas cellAreas = [] {
 }();
 
 // An area is settled when its options gave no elimination at the trial's set size and have
-// not changed since: the passes skip it, for the same options would give nothing again.
-// boardSettled holds the same for the board's own options at the search's current size.
+// not changed since: the trial's own sweeps skip it, for the same options would give nothing
+// again. boardSettled holds the same for the board's own options at the search's current
+// size. Only runTrial reads the flags, and every write to trialGrid from its start to its
+// end goes through setCell; the public passes look at every area.
 std::array<bool, 28> areaSettled{};
 std::array<bool, 28> boardSettled{};
 
@@ -36,17 +38,19 @@ void setCell(unsigned cell, TOptions options)
         areaSettled[u] = false;
 }
 
-// One pass of eliminateSubsets(n) over the areas first..first + 8.
-bool trialPass(std::uint8_t &zeroField, unsigned n, unsigned first)
+// One pass of eliminateSubsets(n) over the areas first..first + 8; with skipSettled it
+// passes over settled areas and settles those that give nothing.
+template <bool skipSettled> bool trialPass(std::uint8_t &zeroField, unsigned n, unsigned first)
 {
     bool any = false;
     for (unsigned u = first; u < first + 9 && zeroField == 0; ++u) {
-        if (areaSettled[u])
+        if (skipSettled && areaSettled[u])
             continue;
         for (unsigned k = 1; k <= 9; ++k)
             areaBuf[k] = trialGrid[areaCells[u][k]];
         if (!rememberedEliminateSubsets(n)) {
-            areaSettled[u] = true;
+            if (skipSettled)
+                areaSettled[u] = true;
             continue;
         }
         any = true;
@@ -62,7 +66,8 @@ bool trialPass(std::uint8_t &zeroField, unsigned n, unsigned first)
 // Rows first; columns only when the rows did nothing, groups only when neither did.
 bool trialSweep(std::uint8_t &zeroField, unsigned n)
 {
-    return trialRows(zeroField, n) || trialColumns(zeroField, n) || trialGroups(zeroField, n);
+    return trialPass<true>(zeroField, n, 1) || trialPass<true>(zeroField, n, 10) ||
+           trialPass<true>(zeroField, n, 19);
 }
 
 // Which areas of the board itself give nothing at set size n.
@@ -118,7 +123,6 @@ void loadTrialGrid()
 {
     for (unsigned cell = 0; cell < 81; ++cell)
         trialGrid[cell] = board[cell].options;
-    areaSettled.fill(false);
 }
 
 void placeTrialDigit(unsigned x, unsigned y, TOptions s)
@@ -171,11 +175,14 @@ bool eliminateSubsets(unsigned n)
     return removed != 0;
 }
 
-bool trialRows(std::uint8_t &zeroField, unsigned n) { return trialPass(zeroField, n, 1); }
+bool trialRows(std::uint8_t &zeroField, unsigned n) { return trialPass<false>(zeroField, n, 1); }
 
-bool trialColumns(std::uint8_t &zeroField, unsigned n) { return trialPass(zeroField, n, 10); }
+bool trialColumns(std::uint8_t &zeroField, unsigned n)
+{
+    return trialPass<false>(zeroField, n, 10);
+}
 
-bool trialGroups(std::uint8_t &zeroField, unsigned n) { return trialPass(zeroField, n, 19); }
+bool trialGroups(std::uint8_t &zeroField, unsigned n) { return trialPass<false>(zeroField, n, 19); }
 
 bool searchZeroOptionField(TTrialFind &find)
 {

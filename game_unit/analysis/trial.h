@@ -20,9 +20,7 @@ inline TOptions &trialAt(unsigned x, unsigned y)
     return trialGrid[cellAt(x, y)];
 }
 
-// trialGrid := the options of the board. The passes below skip areas whose options gave
-// nothing and have not changed since; so between loadTrialGrid and the passes, change
-// trialGrid only through placeTrialDigit.
+// trialGrid := the options of the board.
 void loadTrialGrid();
 // Removes s from every element of trialGrid in column x, row y and their group.
 void placeTrialDigit(unsigned x, unsigned y, TOptions s);

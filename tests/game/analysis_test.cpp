@@ -266,4 +266,181 @@ TEST_F(AnalysisTest, StopAtEitherPauseOfAStepEndsAfterTheStep)
         }
 }
 
+// The finds of a run, each with the message that explains it; GO at every pause until the
+// explanation of the find number `count`, where "stop" is pressed.
+std::vector<std::string> findsUntilStop(std::size_t count)
+{
+    FakeView view;
+    std::size_t shown = 0;
+    view.onPause = [&](int) {
+        const std::string text = view.messages().back();
+        if (text != pressGo && ++shown == count)
+            stopRequest = true;
+    };
+    runAnalysis(view);
+    return view.messages();
+}
+
+// Row r loses digit d outside triple t, and the rest of the triple's group loses it too but
+// for two fields: the triple's first column in the group's first other row and its last
+// column in the second. A row triple, and no set in any area.
+void rowTripleAt(unsigned t, unsigned r, unsigned d)
+{
+    for (unsigned column = 1; column <= 9; ++column)
+        if ((column - 1) / 3 + 1 != t)
+            fieldAt(column, r).options &= allBut({d});
+    const unsigned top = (r - 1) / 3 * 3 + 1;
+    bool first = true;
+    for (unsigned row = top; row < top + 3; ++row) {
+        if (row == r)
+            continue;
+        for (unsigned column = 3 * t - 2; column <= 3 * t; ++column)
+            fieldAt(column, row).options &= allBut({d});
+        fieldAt(first ? 3 * t - 2 : 3 * t, row).options |= digitSet(d);
+        first = false;
+    }
+}
+
+// rowTripleAt with rows and columns exchanged: a column triple for column c and triple t.
+void columnTripleAt(unsigned c, unsigned t, unsigned d)
+{
+    for (unsigned row = 1; row <= 9; ++row)
+        if ((row - 1) / 3 + 1 != t)
+            fieldAt(c, row).options &= allBut({d});
+    const unsigned left = (c - 1) / 3 * 3 + 1;
+    bool first = true;
+    for (unsigned column = left; column < left + 3; ++column) {
+        if (column == c)
+            continue;
+        for (unsigned row = 3 * t - 2; row <= 3 * t; ++row)
+            fieldAt(column, row).options &= allBut({d});
+        fieldAt(column, first ? 3 * t - 2 : 3 * t).options |= digitSet(d);
+        first = false;
+    }
+}
+
+// Each board holds two finds; which comes first tells the order of the driver's loops.
+TEST_F(AnalysisTest, TwoFindsComeInTheOrderOfTheLoops)
+{
+    struct Case {
+        const char *name;
+        std::function<void()> setUp;
+        std::string first, second;
+    };
+    const std::vector<Case> cases{
+        {"set size before area",
+         [] {
+             // A naked single in group 9 only (row 9 and column 9 lack its 9 elsewhere),
+             // and a naked pair in row 1.
+             optionsOf(81) = digits({9});
+             for (unsigned k = 1; k <= 8; ++k)
+                 optionsOf(rowField(9, k)) = optionsOf(columnField(9, k)) = allBut({9});
+             optionsOf(1) = optionsOf(2) = digits({4, 5});
+         },
+         "group 9:  Check Fields[9] (single option in field)", "row 1:  Check Fields[1,2]"},
+        {"row before triple",
+         [] {
+             rowTripleAt(3, 1, 1);
+             rowTripleAt(1, 4, 2);
+         },
+         "row[1] triple[3]", "row[4] triple[1]"},
+        {"column before triple",
+         [] {
+             columnTripleAt(1, 3, 1);
+             columnTripleAt(4, 1, 2);
+         },
+         "column[1] triple[3]", "column[4] triple[1]"},
+        {"rows before columns",
+         [] {
+             rowTripleAt(3, 9, 1);
+             columnTripleAt(1, 1, 2);
+         },
+         "row[9] triple[3]", "column[1] triple[1]"},
+    };
+    for (const Case &c : cases) {
+        SetUp();
+        c.setUp();
+        EXPECT_EQ(findsUntilStop(2), (std::vector<std::string>{c.first, pressGo, c.second, pressGo,
+                                                               "analyses terminated"}))
+            << c.name;
+    }
+}
+
+TEST_F(AnalysisTest, StopAfterASetFindCallsNoFurtherSearch)
+{
+    // Field 10 is a single 5 that only column 1 can use; taking 5 from field 1 leaves
+    // there a single 6, which row 1 would show first after a restart.
+    optionsOf(1) = digits({5, 6});
+    optionsOf(10) = digits({5});
+    for (unsigned k = 2; k <= 9; ++k)
+        optionsOf(rowField(2, k)) = allBut({5});
+    const std::vector<TOptions> start = allOptionsOnBoard();
+    for (int stopAt : {1, 2}) {
+        putOptions(start);
+        FakeView fresh;
+        fresh.script = stopAt == 1 ? std::deque<Press>{Press::stop}
+                                   : std::deque<Press>{Press::go, Press::stop};
+        runAnalysis(fresh);
+        EXPECT_EQ(fresh.messages(),
+                  (std::vector<std::string>{"column 1:  Check Fields[2] (single option in field)",
+                                            pressGo, "analyses terminated"}))
+            << stopAt;
+        EXPECT_EQ(optionsOf(1), digits({6}));
+        EXPECT_EQ(optionsOf(2), allOptions) << stopAt;
+    }
+}
+
+// A solved board but for rows 1 to 3 in columns 3, 6 and 9, whose fields hold some of 3,
+// 6 and 9: no set and no triple, and a trial finds a field without options.
+void setUpTrialFirst()
+{
+    loadSolvedPattern();
+    const std::vector<std::pair<unsigned, TOptions>> open{
+        {3, digits({3, 9})},  {9, digits({3, 9})},     {12, digits({3, 6, 9})},
+        {15, digits({3, 9})}, {18, digits({3, 6, 9})}, {21, digits({3, 6})},
+        {24, digits({3, 9})}, {27, digits({3, 6, 9})}};
+    for (const auto &[field, options] : open)
+        fieldOf(field) = TField{orFree, 0, options};
+}
+
+// After a triple or trial step the stop test comes before the solved test. A find of these
+// stages that leaves the board solved is hard to build, so the pause of the find puts a
+// solved board in place, which stays solved when the find is applied to it. With GO after a
+// triple the driver ends with "game solved" at once; after a trial it would start over.
+TEST_F(AnalysisTest, StopBeforeSolvedAfterTriplesAndTrial)
+{
+    struct Case {
+        const char *name;
+        void (*setUp)();
+        std::string find;
+        Press press;
+        std::string ending;
+    };
+    const std::vector<Case> cases{
+        {"row triple", setUpRowTriple, "row[4] triple[2]", Press::stop, "analyses terminated"},
+        {"row triple", setUpRowTriple, "row[4] triple[2]", Press::go, "game solved"},
+        {"column triple", [] { columnTripleAt(4, 2, 3); }, "column[4] triple[2]", Press::stop,
+         "analyses terminated"},
+        {"column triple", [] { columnTripleAt(4, 2, 3); }, "column[4] triple[2]", Press::go,
+         "game solved"},
+        {"trial", setUpTrialFirst, "column 9 row 2 option 3 --> zero option field", Press::stop,
+         "analyses terminated"},
+    };
+    for (const Case &c : cases) {
+        SetUp();
+        c.setUp();
+        FakeView fresh;
+        fresh.onPause = [](int pause) {
+            if (pause == 1)
+                loadSolvedPattern();
+            if (pause == 4) // a driver that went on would report the same area over and over
+                stopRequest = true;
+        };
+        fresh.script = {c.press};
+        runAnalysis(fresh);
+        EXPECT_EQ(fresh.messages(), (std::vector<std::string>{c.find, pressGo, c.ending}))
+            << c.name;
+    }
+}
+
 } // namespace

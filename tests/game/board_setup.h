@@ -3,8 +3,8 @@
 
 #include "board/board.h"
 #include "board/window_state.h"
+#include "puzzle_sets.h"
 
-#include <fstream>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -36,22 +36,6 @@ inline void setUpRowTriple()
         for (unsigned column = 4; column <= 6; ++column)
             fieldAt(column, row).options = allBut({3});
     fieldAt(4, 5).options = fieldAt(6, 6).options = allOptions;
-}
-
-// The puzzles of a file of the puzzle folder: 81 characters a line, '.' or '0' empty;
-// comment lines and anything after a ':' are left out.
-inline std::vector<std::string> readPuzzles(const std::string &name, std::size_t limit = 0)
-{
-    std::vector<std::string> result;
-    std::ifstream in(std::string(PUZZLE_DIR) + "/" + name);
-    for (std::string line; std::getline(in, line);) {
-        if (line.empty() || line[0] == '#')
-            continue;
-        result.push_back(line.substr(0, 81));
-        if (limit && result.size() == limit)
-            break;
-    }
-    return result;
 }
 
 // An empty board with the puzzle's digits as original ones and their options computed.

@@ -51,6 +51,16 @@ std::vector<std::string> readPuzzleLines(const std::string &fileName)
     return lines;
 }
 
+std::vector<std::string> readPuzzles(const std::string &fileName, std::size_t limit)
+{
+    std::vector<std::string> puzzles = readPuzzleLines(fileName);
+    if (limit != 0 && puzzles.size() > limit)
+        puzzles.resize(limit);
+    for (std::string &puzzle : puzzles)
+        puzzle.resize(81);
+    return puzzles;
+}
+
 std::vector<std::string> puzzleFileNames()
 {
     std::vector<std::string> names;

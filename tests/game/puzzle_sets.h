@@ -2,6 +2,7 @@
 // the board.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -12,6 +13,10 @@ void setPuzzleFolder(const std::string &folder);
 
 // The lines of a file in the puzzle folder, without comments and blank lines.
 std::vector<std::string> readPuzzleLines(const std::string &fileName);
+
+// The first `limit` puzzles of a file of the puzzle folder (all of them for 0), each cut to
+// its 81 characters.
+std::vector<std::string> readPuzzles(const std::string &fileName, std::size_t limit = 0);
 
 // The files of the puzzle folder that hold puzzles, in name order: every .txt file whose
 // first line is a puzzle (81 characters, perhaps followed by ':' and more), solution files

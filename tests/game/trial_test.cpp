@@ -69,6 +69,24 @@ TEST_F(TrialTest, SolverDigitWithSeveralOptionsIsTriedLikeAnEmptyField)
     EXPECT_EQ(optionsOf(1), digits({1}));
 }
 
+TEST_F(TrialTest, FieldsWithOneOptionAreNotTried)
+{
+    // Field 1 has the single option 1, fields 2 and 3 have 1 and 2. Trying field 1's 1 would
+    // leave field 3 without options; the first trial is 1 in field 2, which leaves field 1
+    // without options. With or without an original digit in field 1.
+    for (const TField &single :
+         {TField{orFree, 0, digits({1})}, TField{orOriginal, 1, digits({1})}}) {
+        SetUp();
+        FakeView fresh;
+        fieldOf(1) = single;
+        optionsOf(2) = optionsOf(3) = digits({1, 2});
+        EXPECT_TRUE(findZeroOptionField(fresh));
+        EXPECT_EQ(fresh.messages().front(), "column 2 row 1 option 1 --> zero option field");
+        EXPECT_EQ(fresh.linesStartingWith("frame"), std::vector<std::string>{"frame 1 FF0000"});
+        EXPECT_EQ(optionsOf(2), digits({2}));
+    }
+}
+
 TEST_F(TrialTest, NothingFoundDrawsAndChangesNothing)
 {
     // The empty board: no trial empties a field. A solved board: nothing to try.
@@ -155,6 +173,123 @@ TEST(TrialSearch, AgreesWithTheLiteralSearch)
     EXPECT_GT(compared, 20u);
     EXPECT_GT(bySize[1], 0u);
     EXPECT_GT(bySize[2] + bySize[3] + bySize[4], 0u) << "some finds need larger sets";
+}
+
+// trialGrid by field number (element 0 unused), as the literal search keeps it.
+using TFieldGrid = std::array<TOptions, 82>;
+
+TFieldGrid trialGridByField()
+{
+    TFieldGrid grid{};
+    for (unsigned field = 1; field <= 81; ++field) {
+        std::uint8_t x, y;
+        fieldPos(field, x, y);
+        grid[field] = trialAt(x, y);
+    }
+    return grid;
+}
+
+// The literal pass over areas first..first + 8 (1 rows, 10 columns, 19 groups): the walk of
+// the literal search on each area, a field without options noted where an area changed.
+bool literalPass(TFieldGrid &grid, unsigned first, unsigned n, std::uint8_t &zero)
+{
+    bool any = false;
+    for (unsigned u = first; u < first + 9 && zero == 0; ++u) {
+        std::array<unsigned, 9> fields{};
+        for (unsigned k = 0; k < 9; ++k) {
+            const unsigned i = u - first; // row, column or group, from 0
+            if (first == 1)
+                fields[k] = i * 9 + k + 1;
+            else if (first == 10)
+                fields[k] = k * 9 + i + 1;
+            else
+                fields[k] = (i / 3 * 3 + k / 3) * 9 + i % 3 * 3 + k % 3 + 1;
+        }
+        std::array<TOptions, 9> area;
+        for (unsigned k = 0; k < 9; ++k)
+            area[k] = grid[fields[k]];
+        if (!reference::eliminate(area, n))
+            continue;
+        any = true;
+        for (unsigned k = 0; k < 9; ++k) {
+            grid[fields[k]] = area[k];
+            if (area[k] == 0)
+                zero = std::uint8_t(fields[k]);
+        }
+    }
+    return any || zero != 0;
+}
+
+// Naked sets of the digits 1..n written straight into trialGrid: the first n fields of row
+// 1, of column 9 below row 1, and of group 9.
+void writeNakedSets(unsigned n)
+{
+    const TOptions set = TOptions(((1u << n) - 1) << 1);
+    for (unsigned k = 1; k <= n; ++k) {
+        trialAt(k, 1) = set;
+        trialAt(9, k + 1) = set;
+        trialAt(6 + (k - 1) % 3 + 1, 7 + (k - 1) / 3) = set;
+    }
+}
+
+// A pass gives the literal result on whatever trialGrid holds: also after another pass has
+// seen its areas and they were then written to directly, and after a search.
+TEST(TrialPasses, GiveTheLiteralResultWhateverTheGridHolds)
+{
+    struct Pass {
+        const char *name;
+        bool (*run)(std::uint8_t &, unsigned);
+        unsigned first;
+    };
+    const std::vector<Pass> passes{
+        {"rows", trialRows, 1}, {"columns", trialColumns, 10}, {"groups", trialGroups, 19}};
+    struct Start {
+        const char *name;
+        std::function<void(const Pass &, unsigned)> prepare;
+    };
+    // An empty board but for row 9, which ends in 1 or 2, 1 or 2 and 1 alone, and a naked
+    // pair of 4 and 5 in group 5: the very first trial ends in a field without options, and
+    // no set of one in group 5 ever removed anything.
+    const auto search = [] {
+        clearBoard();
+        optionsOf(79) = optionsOf(80) = digits({1, 2});
+        optionsOf(81) = digits({1});
+        optionsOf(fieldNr(4, 4)) = optionsOf(fieldNr(5, 5)) = digits({4, 5});
+        TTrialFind find;
+        ASSERT_TRUE(searchZeroOptionField(find));
+        ASSERT_EQ(find.field, 1);
+    };
+    const std::vector<Start> starts{
+        {"written after a pass",
+         [](const Pass &pass, unsigned n) {
+             clearBoard();
+             loadTrialGrid();
+             std::uint8_t zero = 0;
+             pass.run(zero, n);
+             writeNakedSets(n);
+         }},
+        {"after a search", [&](const Pass &, unsigned) { search(); }},
+        {"written after a search",
+         [&](const Pass &, unsigned n) {
+             search();
+             writeNakedSets(n);
+         }},
+    };
+    for (const Start &start : starts)
+        for (const Pass &pass : passes)
+            for (unsigned n = 1; n <= 4; ++n) {
+                resetWindowState();
+                start.prepare(pass, n);
+                TFieldGrid expected = trialGridByField();
+                std::uint8_t expectedZero = 0;
+                const bool expectedResult = literalPass(expected, pass.first, n, expectedZero);
+                std::uint8_t zero = 0;
+                EXPECT_EQ(pass.run(zero, n), expectedResult)
+                    << start.name << ", " << pass.name << ", n = " << n;
+                EXPECT_EQ(zero, expectedZero) << start.name << ", " << pass.name << ", n = " << n;
+                EXPECT_EQ(trialGridByField(), expected)
+                    << start.name << ", " << pass.name << ", n = " << n;
+            }
 }
 
 } // namespace

@@ -11,8 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <stdexcept>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -56,6 +58,45 @@ bool sameBoard(const std::array<TField, 81> &a, const std::array<TField, 81> &b)
 TAskPath answer(const QString &path)
 {
     return [path] { return path; };
+}
+
+// While it lives no file of this process can grow past the given size, as on a full disk:
+// a write past it fails.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &saved);
+        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{bytes, saved.rlim_max};
+        active = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previousHandler);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+    bool active = false;
+
+private:
+    rlimit saved{};
+    void (*previousHandler)(int) = SIG_DFL;
+};
+
+// The longest file name the folder takes.
+qsizetype nameMax(const QString &folder)
+{
+    return qsizetype(pathconf(QFile::encodeName(folder).constData(), _PC_NAME_MAX));
+}
+
+// A second name for the file: it keeps the old content when the file is replaced by a new
+// one, and shows the new content when the file is written in place.
+bool hardLink(const QString &file, const QString &link)
+{
+    return ::link(QFile::encodeName(file).constData(), QFile::encodeName(link).constData()) == 0;
 }
 
 class GameFile : public ::testing::Test {
@@ -179,18 +220,83 @@ TEST_F(GameFile, CancelledDialogsChangeNothingButTheSavePacks)
     EXPECT_EQ(recordBuf[3], 1);
 }
 
-// The old game stays whole when the new record cannot be put in its place; the name still
-// changes. The temporary file's name (the target's name and a suffix) is too long here.
+// The old game stays whole when the new record cannot be written whole (here no file may
+// grow past 100 bytes, as on a full disk); the name still changes.
 TEST_F(GameFile, FailedSaveLeavesTheOldFileWhole)
 {
-    const QString name = QString(250, QLatin1Char('g')) + QStringLiteral(".sdk");
+    const QString name = QStringLiteral("old.sdk");
     const QByteArray old = record({{4, 4, 4, 1}});
     writeBytes(folder.filePath(name), old);
     fieldAt(1, 1) = TField{orOriginal, 1, 0};
-    EXPECT_EQ(saveGame(answer(folder.filePath(name))), frError);
+    fileResult result;
+    {
+        const FileSizeLimit limit(100);
+        ASSERT_TRUE(limit.active);
+        result = saveGame(answer(folder.filePath(name)));
+    }
+    EXPECT_EQ(result, frError);
     EXPECT_EQ(fileBytes(folder.filePath(name)), old);
     EXPECT_EQ(gameName, name);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 1);
+}
+
+// A new game written straight into its place (its name leaves no room for a temporary
+// one) that cannot be written whole is not left behind half written.
+TEST_F(GameFile, FailedSaveOfANewGameWrittenInPlaceLeavesNothing)
+{
+    const QString name = QString(nameMax(folder.path()) - 4, QLatin1Char('n')) + ".sdk";
+    fileResult result;
+    {
+        const FileSizeLimit limit(100);
+        ASSERT_TRUE(limit.active);
+        result = saveGame(answer(folder.filePath(name)));
+    }
+    EXPECT_EQ(result, frError);
+    EXPECT_EQ(gameName, name);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList());
+}
+
+// A game is replaced by a new file, written beside it under a temporary name (its own name
+// and a suffix of 7 characters). A name that leaves no room for that suffix is written in
+// place instead, whether or not the game exists; one too long for the folder is no file.
+TEST_F(GameFile, SaveReplacesOrWritesInPlaceByTheLengthOfTheName)
+{
+    const qsizetype longest = nameMax(folder.path());
+    ASSERT_GT(longest, 20);
+    struct Case {
+        qsizetype length;
+        bool exists;
+        fileResult result;
+        bool inPlace;
+    };
+    fieldAt(1, 1) = TField{orOriginal, 1, 0};
+    const QByteArray saved = record({{1, 1, 1, 1}});
+    const QByteArray old = record({{4, 4, 4, 1}}, 300);
+    for (const Case c : {Case{12, true, frDone, false}, Case{longest - 7, true, frDone, false},
+                         Case{longest - 6, true, frDone, true}, Case{longest, true, frDone, true},
+                         Case{longest - 6, false, frDone, true}, Case{longest, false, frDone, true},
+                         Case{longest + 1, false, frError, false}}) {
+        SCOPED_TRACE(testing::Message() << "name of " << c.length << " characters, "
+                                        << (c.exists ? "existing" : "new"));
+        const QString name = QString(c.length - 4, QLatin1Char(char('a' + c.length % 26))) + ".sdk";
+        const QString target = folder.filePath(name);
+        const QString link = path("link");
+        if (c.exists) {
+            writeBytes(target, old);
+            ASSERT_TRUE(hardLink(target, link));
+        }
+        EXPECT_EQ(saveGame(answer(target)), c.result);
+        EXPECT_EQ(gameName, name);
+        if (c.result == frDone) {
+            EXPECT_EQ(fileBytes(target), saved);
+        }
+        if (c.exists) {
+            EXPECT_EQ(fileBytes(link), c.inPlace ? saved : old);
+        }
+        QFile::remove(target);
+        QFile::remove(link);
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList());
+    }
 }
 
 // Permissions do not stop the superuser: as root, CTest runs these as an ordinary user.
@@ -204,18 +310,31 @@ protected:
     }
 };
 
-TEST_F(GameFilePermissions, SaveIntoAFolderThatCannotBeWritten)
+// A folder that allows no new files: a game in it that may be written is written in place,
+// a new game cannot be created, a write-protected game stays as it is.
+TEST_F(GameFilePermissions, SaveIntoAFolderThatAllowsNoNewFiles)
 {
     const QString locked = path("locked");
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("locked")));
-    const QByteArray old = record({{4, 4, 4, 1}});
+    const QByteArray old = record({{4, 4, 4, 1}}, 300);
     writeBytes(locked + "/old.sdk", old);
+    writeBytes(locked + "/kept.sdk", old);
+    ASSERT_TRUE(QFile::setPermissions(locked + "/kept.sdk", QFile::ReadOwner));
     ASSERT_TRUE(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner));
-    const fileResult result = saveGame(answer(locked + "/old.sdk"));
+    fieldAt(1, 1) = TField{orOriginal, 1, 0};
+    const fileResult saved = saveGame(answer(locked + "/old.sdk"));
+    const QString savedName = gameName;
+    const fileResult created = saveGame(answer(locked + "/new.sdk"));
+    const fileResult kept = saveGame(answer(locked + "/kept.sdk"));
     QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    EXPECT_EQ(result, frError);
-    EXPECT_EQ(fileBytes(locked + "/old.sdk"), old);
-    EXPECT_EQ(gameName, "old.sdk");
+
+    EXPECT_EQ(saved, frDone);
+    EXPECT_EQ(savedName, "old.sdk");
+    EXPECT_EQ(fileBytes(locked + "/old.sdk"), record({{1, 1, 1, 1}}));
+    EXPECT_EQ(created, frError);
+    EXPECT_EQ(kept, frError);
+    EXPECT_EQ(fileBytes(locked + "/kept.sdk"), old);
+    EXPECT_EQ(QDir(locked).entryList(QDir::Files), QStringList({"kept.sdk", "old.sdk"}));
 }
 
 TEST_F(GameFile, SaveReplacesAnExistingGame)

@@ -60,9 +60,12 @@ struct PauseWatcher {
         timer.start();
     }
 
+    // A pause that begins with stopRequest set ends after one pass of events, whatever
+    // is pressed in it; whether this timer falls into that pass is chance, so it is no
+    // pause a person could act in and is not counted.
     void check()
     {
-        if (!waiting || pressPending)
+        if (!waiting || stopRequest || pressPending)
             return;
         messages << form.msglabel->text();
         pressPending = true;

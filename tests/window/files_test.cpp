@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -152,10 +153,12 @@ private slots:
         QVERIFY(countColour(boardPicture(*form), form->fieldRect(fieldNr(2, 3)), maroon) > 0);
     }
 
+    // A failed open resets the title, so the window shows the title of a game first.
     void openShortFileIsAReadError()
     {
         fieldAt(1, 1) = TField{orUser, 4, 0};
         solveState = ssSolutionShown;
+        form->setWindowTitle(QStringLiteral("Sudoku-Glomper:before.sdk"));
         open(path("short.sdk"));
         QCOMPARE(message(), QStringLiteral("read error"));
         QCOMPARE(form->windowTitle(), QStringLiteral("Sudoku-Glomper:"));
@@ -199,18 +202,17 @@ private slots:
         QCOMPARE(fileBytes(path("old.sdk")), QByteArray(162, '\0'));
     }
 
-    // The new record cannot be written beside the old game (its temporary name is too long):
-    // the old game stays whole, the title stays, the name changes.
+    // The game cannot be created (its folder does not exist): the title stays, the name
+    // changes.
     void failedSaveIsAWriteError()
     {
-        const QString name = QString(250, QLatin1Char('w')) + QStringLiteral(".sdk");
-        QVERIFY(writeBytes(folder.filePath(name), sampleGame()));
         form->setWindowTitle(QStringLiteral("Sudoku-Glomper:before.sdk"));
-        save(folder.filePath(name));
+        save(path("missing/lost.sdk"));
+        QVERIFY(seen.shown);
         QCOMPARE(message(), QStringLiteral("write error"));
         QCOMPARE(form->windowTitle(), QStringLiteral("Sudoku-Glomper:before.sdk"));
-        QCOMPARE(gameName, name);
-        QCOMPARE(fileBytes(folder.filePath(name)), sampleGame());
+        QCOMPARE(gameName, QStringLiteral("lost.sdk"));
+        QVERIFY(!QFileInfo::exists(path("missing")));
     }
 
     void refusedWhileTheAnalysisWaits()

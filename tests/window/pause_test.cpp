@@ -90,16 +90,29 @@ void PauseTest::analyseBusyOnlyDuringThePause()
 
 // The pause runs nested in the event loop, as it does under a GO click. Closing the window
 // then sets the stop flag, ends the pause, and the program's loop ends with status 0.
+// A close that does not end the pause would leave it waiting for ever: a watchdog ends the
+// pause and the loop instead, so that the test fails at once rather than hanging.
 void PauseTest::closingTheWindowEndsThePauseAndTheProgram()
 {
     auto form = openWindow();
     bool pauseEnded = false;
+    bool rescued = false;
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    connect(&watchdog, &QTimer::timeout, [&] {
+        rescued = true;
+        waiting = false;
+        QCoreApplication::exit(1);
+    });
+    watchdog.start(5000);
     QTimer::singleShot(0, [&] {
         QTimer::singleShot(20, form.get(), &QWidget::close);
         form->waitForGo();
         pauseEnded = true;
     });
     const int status = QCoreApplication::exec();
+    watchdog.stop();
+    QVERIFY2(!rescued, "closing the window did not end the pause and the program");
     QCOMPARE(status, 0);
     QVERIFY(pauseEnded);
     QVERIFY(stopRequest);

@@ -94,6 +94,18 @@ private slots:
         QCOMPARE(message(), QStringLiteral("solution  1"));
     }
 
+    // The count is 16 bits wide: the solution after number 65535 is number 0.
+    void countWrapsAfter65535()
+    {
+        press();
+        solutionCount = 65535;
+        press();
+        QCOMPARE(message(), QStringLiteral("solution  0"));
+        QCOMPARE(solutionCount, 0);
+        press();
+        QCOMPARE(message(), QStringLiteral("solution  1"));
+    }
+
     void twoFixedFivesAnswerNoSolution()
     {
         loadBoard(
