@@ -80,41 +80,11 @@ void loadArea(unsigned u)
         areaBuf[k] = isArea(u) ? board[areaCells[u][k]].options : 0;
 }
 
-void loadRow(unsigned r)
-{
-    loadArea(rowArea(r));
-}
-
-void loadColumn(unsigned c)
-{
-    loadArea(columnArea(c));
-}
-
-void loadGroup(unsigned g)
-{
-    loadArea(groupArea(g));
-}
-
 void storeArea(unsigned u)
 {
     if (isArea(u))
         for (unsigned k = 1; k <= 9; ++k)
             board[areaCells[u][k]].options = areaBuf[k];
-}
-
-void storeRow(unsigned r)
-{
-    storeArea(rowArea(r));
-}
-
-void storeColumn(unsigned c)
-{
-    storeArea(columnArea(c));
-}
-
-void storeGroup(unsigned g)
-{
-    storeArea(groupArea(g));
 }
 
 void drawArea(BoardView &view, unsigned u)

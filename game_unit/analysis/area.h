@@ -38,16 +38,9 @@ bool nextChoice(unsigned n);
 // sets like chosen; for the walks that run millions of times.
 std::span<const std::uint16_t> choiceTable(unsigned n);
 
-// areaBuf[k] := options of the field at position k of the row, column, group or area.
-void loadRow(unsigned r);
-void loadColumn(unsigned c);
-void loadGroup(unsigned g);
+// areaBuf[k] := options of the field at position k of area u.
 void loadArea(unsigned u);
-
-// Options of the field at position k := areaBuf[k], for the row, column, group or area.
-void storeRow(unsigned r);
-void storeColumn(unsigned c);
-void storeGroup(unsigned g);
+// Options of the field at position k of area u := areaBuf[k].
 void storeArea(unsigned u);
 
 // Redraws the nine fields of area u, positions 1 to 9 in order.
