@@ -18,6 +18,8 @@ struct TEliminationEntry {
     bool removed = false;
 };
 
+// The remembered eliminations, for the whole run: an answer depends on its key alone, so an
+// entry never goes stale; forgetEliminations only frees the memory of earlier boards.
 constexpr unsigned memoryBits = 13;
 std::array<TEliminationEntry, 1u << memoryBits> memory;
 
@@ -49,4 +51,9 @@ bool rememberedEliminateSubsets(unsigned n)
     entry.removed = quickEliminateSubsets(n);
     std::memcpy(entry.after.data(), options, sizeof entry.after);
     return entry.removed;
+}
+
+void forgetEliminations()
+{
+    memory.fill(TEliminationEntry{});
 }

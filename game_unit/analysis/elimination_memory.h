@@ -6,3 +6,5 @@
 // Exactly what eliminateSubsets(n) does to areaBuf and returns, answered from memory when
 // the same size and options were met before.
 bool rememberedEliminateSubsets(unsigned n);
+// Empties the memory; later answers are worked out again (the same answers).
+void forgetEliminations();

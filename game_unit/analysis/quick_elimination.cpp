@@ -1,7 +1,7 @@
 #include "analysis/quick_elimination.h"
 
 #include "analysis/area.h"
-#include "analysis/trial.h"
+#include "analysis/subset_walk.h"
 #include "board/bits.h"
 
 #include <algorithm>

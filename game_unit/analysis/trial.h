@@ -4,6 +4,7 @@
 // trial is shown and the option removed from the board.
 #pragma once
 
+#include "analysis/subset_walk.h"
 #include "board/board.h"
 #include "view.h"
 
@@ -24,12 +25,6 @@ inline TOptions &trialAt(unsigned x, unsigned y)
 void loadTrialGrid();
 // Removes s from every element of trialGrid in column x, row y and their group.
 void placeTrialDigit(unsigned x, unsigned y, TOptions s);
-// One step of that walk: the combination c of n positions (bit p for position p); gives the
-// options it removed from areaBuf.
-TOptions eliminateCombination(unsigned n, std::uint16_t c);
-// One silent walk of naked and hidden sets of size n (1..4) over areaBuf; true when it
-// removed an option.
-bool eliminateSubsets(unsigned n);
 // One pass of eliminateSubsets(n) over the rows, columns or groups of trialGrid. A field
 // left without options in an area that lost options is noted in zeroField (the highest
 // position of the area), which ends the pass. True when an area lost options or a field

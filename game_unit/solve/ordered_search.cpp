@@ -4,20 +4,26 @@
 
 namespace {
 
-// The candidates before each level decides its digit, and whether anything below the
-// level can still reach the horizon.
-std::array<TSearchState, 82> levelState;
-std::array<bool, 82> levelAlive;
-// Digits standing on the board as the search sees them, by field number.
+// What one press leaves for the next. The next press goes on from the last solution, so most
+// level states serve again; reusableLevels takes only those computed from the search the
+// press reads off the board, so a memory that no longer fits costs time, never a result.
+struct TSearchMemory {
+    // The candidates before each level decides its digit, and whether anything below the
+    // level can still reach the horizon.
+    std::array<TSearchState, 82> levelState;
+    std::array<bool, 82> levelAlive;
+    // What the level states were computed from; levels 1..keptLevels are valid for it.
+    TOrderedSearch kept;
+    unsigned keptLevels = 0;
+    // The first level's candidates were found to have one completion only: the kept path.
+    bool keptUnique = false;
+};
+TSearchMemory memory;
+
+// Scratch of one press: the digits standing on the board as the search sees them, by field
+// number, and a way to the horizon that the last completion search found.
 std::array<std::uint8_t, 82> standing;
 TDigits witness;
-
-// What the kept level states were computed from; levels 1..keptLevels are valid for it. The
-// next press goes on from the last solution, so most of them serve again.
-TOrderedSearch kept;
-unsigned keptLevels = 0;
-// The first level's candidates were found to have one completion only: the kept path.
-bool keptUnique = false;
 
 // Digits from `from` (1..9) on.
 TOptions digitsFrom(unsigned from)
@@ -63,11 +69,13 @@ bool openLevels(const TOrderedSearch &search, unsigned first, TSearchState &stat
 // How many kept level states still hold for this search and its path up to `level`.
 unsigned reusableLevels(const TOrderedSearch &search, unsigned level)
 {
-    if (kept.levelCount != search.levelCount || kept.horizon != search.horizon ||
-        kept.levelField != search.levelField || kept.blocker != search.blocker || keptLevels == 0)
+    if (memory.kept.levelCount != search.levelCount || memory.kept.horizon != search.horizon ||
+        memory.kept.levelField != search.levelField || memory.kept.blocker != search.blocker ||
+        memory.keptLevels == 0)
         return 0;
     unsigned valid = 1; // the state of level v + 1 follows from that of v and its digit
-    while (valid < level && valid < keptLevels && kept.path[valid] == search.path[valid])
+    while (valid < level && valid < memory.keptLevels &&
+           memory.kept.path[valid] == search.path[valid])
         ++valid;
     return valid;
 }
@@ -88,12 +96,12 @@ void replayPath(const TOrderedSearch &search, unsigned level, unsigned reused)
         alive = openLevels(search, 1, state);
         above = 1;
     } else {
-        state = levelState[reused];
-        alive = levelAlive[reused];
+        state = memory.levelState[reused];
+        alive = memory.levelAlive[reused];
     }
     for (; above < level; ++above) {
-        levelState[above] = state;
-        levelAlive[above] = alive;
+        memory.levelState[above] = state;
+        memory.levelAlive[above] = alive;
         const unsigned field = search.levelField[above], digit = search.path[above];
         const bool tested = digitSet(digit) != 0 && !seesDigit(field, digit);
         standing[field] = std::uint8_t(digit);
@@ -103,8 +111,8 @@ void replayPath(const TOrderedSearch &search, unsigned level, unsigned reused)
             alive =
                 (state.candidates[field] & digitSet(digit)) != 0 && placeDigit(state, field, digit);
     }
-    levelState[level] = state;
-    levelAlive[level] = alive;
+    memory.levelState[level] = state;
+    memory.levelAlive[level] = alive;
 }
 
 // The smallest digit among `allowed` below `known` at the field that still leads to the
@@ -137,9 +145,9 @@ unsigned firstLiveDigit(const TOrderedSearch &search, unsigned level, TOptions a
                         bool &onlyWay)
 {
     const unsigned field = search.levelField[level];
-    if ((levelState[level].candidates[field] & allowed) == 0)
+    if ((memory.levelState[level].candidates[field] & allowed) == 0)
         return 0;
-    TSearchState trial = levelState[level];
+    TSearchState trial = memory.levelState[level];
     if (!limitCandidates(trial, field, allowed))
         return 0;
     const TCompletions ways = classifyCompletions(trial, uniquenessBudget, witness);
@@ -147,7 +155,7 @@ unsigned firstLiveDigit(const TOrderedSearch &search, unsigned level, TOptions a
     if (ways == TCompletions::none)
         return 0;
     return onlyWay ? witness[field]
-                   : smallestLiveDigit(levelState[level], field, allowed, witness[field]);
+                   : smallestLiveDigit(memory.levelState[level], field, allowed, witness[field]);
 }
 
 // From a level whose digit leads to the horizon, the first digits in order that do. When
@@ -159,14 +167,14 @@ void descend(TOrderedSearch &search, unsigned level, unsigned digit, bool onlyWa
             search.path[below] = witness[search.levelField[below]];
         return;
     }
-    TSearchState state = levelState[level];
+    TSearchState state = memory.levelState[level];
     for (;;) {
         placeDigit(state, search.levelField[level], digit); // the witness shows it holds
         search.path[level] = std::uint8_t(digit);
         if (++level > search.horizon)
             return;
-        levelState[level] = state;
-        levelAlive[level] = true;
+        memory.levelState[level] = state;
+        memory.levelAlive[level] = true;
         const unsigned field = search.levelField[level];
         digit = smallestLiveDigit(state, field, allOptions, witness[field]);
     }
@@ -175,18 +183,18 @@ void descend(TOrderedSearch &search, unsigned level, unsigned digit, bool onlyWa
 // Keeps the search for the next press: the states of levels 1..levels hold for its path.
 void keep(const TOrderedSearch &search, unsigned levels, bool unique)
 {
-    kept = search;
-    keptLevels = levels;
-    keptUnique = unique;
+    memory.kept = search;
+    memory.keptLevels = levels;
+    memory.keptUnique = unique;
 }
 
 // The path is the first level's only completion: nothing lies beyond it.
 bool pastOnlyCompletion(const TOrderedSearch &search, unsigned reused)
 {
-    if (!keptUnique || reused == 0)
+    if (!memory.keptUnique || reused == 0)
         return false;
     for (unsigned level = 1; level <= search.horizon; ++level)
-        if (search.path[level] != kept.path[level])
+        if (search.path[level] != memory.kept.path[level])
             return false;
     return true;
 }
@@ -201,7 +209,7 @@ bool nextInOrder(TOrderedSearch &search, unsigned level, unsigned fromDigit)
     replayPath(search, level, reused);
     for (unsigned at = level; at >= 1; --at) {
         const unsigned from = at == level ? fromDigit : search.path[at] + 1u;
-        if (from > 9 || !levelAlive[at])
+        if (from > 9 || !memory.levelAlive[at])
             continue;
         bool onlyWay = false;
         if (const unsigned digit = firstLiveDigit(search, at, digitsFrom(from), onlyWay)) {
@@ -210,8 +218,14 @@ bool nextInOrder(TOrderedSearch &search, unsigned level, unsigned fromDigit)
             return true;
         }
     }
-    keptLevels = 0;
+    memory.keptLevels = 0;
     return false;
+}
+
+void forgetSearch()
+{
+    memory.keptLevels = 0;
+    memory.keptUnique = false;
 }
 
 void setUniquenessBudget(unsigned fields)

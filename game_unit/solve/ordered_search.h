@@ -22,6 +22,10 @@ struct TOrderedSearch {
 // up to the horizon. False when the search space is exhausted.
 bool nextInOrder(TOrderedSearch &search, unsigned level, unsigned fromDigit);
 
+// Forgets what earlier presses left for the next one, so that the next press computes
+// everything anew (with the same results).
+void forgetSearch();
+
 // How many fields a level may try to learn whether its first way is the only one. Only the
 // speed depends on it, never a result; the tests set it to force either way.
 void setUniquenessBudget(unsigned fields);

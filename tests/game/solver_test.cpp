@@ -2,6 +2,7 @@
 #include "board/board.h"
 #include "board/window_state.h"
 #include "puzzle_sets.h"
+#include "solve/ordered_search.h"
 #include "solve/solver.h"
 
 #include <gtest/gtest.h>
@@ -100,6 +101,27 @@ TEST(Solver, BoardWithoutFreeFields)
 }
 
 // After the last solution every free field is empty; later presses search nothing.
+// What a press keeps for the next one only saves time: forgotten before every press, the
+// same solutions come in the same order.
+TEST(Solver, ForgettingTheSearchBetweenPressesChangesNoResult)
+{
+    for (const std::string &line : readPuzzleLines("multi_solution_tdoku_tests.txt")) {
+        std::vector<std::string> remembered, forgotten;
+        for (const bool forget : {false, true}) {
+            loadPuzzle(line.substr(0, 81), orOriginal);
+            std::uint8_t state = ssStart;
+            while (state != ssNoSolution) {
+                if (forget)
+                    forgetSearch();
+                state = backtrackSolve(state);
+                (forget ? forgotten : remembered).push_back(boardDigits());
+            }
+        }
+        EXPECT_EQ(forgotten, remembered) << line;
+        EXPECT_GT(remembered.size(), 3u) << line;
+    }
+}
+
 TEST(Solver, NoSolutionEmptiesTheFreeFieldsAndStays)
 {
     const std::string puzzle = "8.........95.......67.........472968...913245...856137....9.716..."
