@@ -62,12 +62,12 @@ TEST(Solver, EmptyBoardFirstTwoSolutions)
     EXPECT_EQ(state, ssSolutionShown);
 }
 
-// special_expected.txt: "board press result" lines for the boards of special.txt.
-TEST(Solver, SpecialBoardsGiveTheExpectedResults)
+// edge_boards_expected.txt: "board press result" lines for the boards of edge_boards.txt.
+TEST(Solver, EdgeBoardsGiveTheExpectedResults)
 {
-    const std::vector<std::string> boards = readPuzzleLines("special.txt");
+    const std::vector<std::string> boards = readPuzzleLines("edge_boards.txt");
     std::map<unsigned, std::map<unsigned, std::string>> expected;
-    for (const std::string &line : readPuzzleLines("special_expected.txt")) {
+    for (const std::string &line : readPuzzleLines("edge_boards_expected.txt")) {
         std::istringstream in(line);
         unsigned index, press;
         std::string result;
@@ -91,7 +91,7 @@ TEST(Solver, SpecialBoardsGiveTheExpectedResults)
 
 TEST(Solver, BoardWithoutFreeFields)
 {
-    const std::string full = readPuzzleLines("special.txt")[2];
+    const std::string full = readPuzzleLines("edge_boards.txt")[2];
     loadPuzzle(full, orUser);
     std::uint8_t state = ssStart;
     EXPECT_EQ(pressAndShow(state), full);
