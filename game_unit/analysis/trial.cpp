@@ -128,13 +128,9 @@ void loadTrialGrid()
 void placeTrialDigit(unsigned x, unsigned y, TOptions s)
 {
     const TOptions keep = TOptions(~s);
-    const auto &column = areaCells[columnArea(x)], &row = areaCells[rowArea(y)];
-    const auto &group = areaCells[groupArea(groupOfField(fieldNr(x, y)))];
-    for (unsigned k = 1; k <= 9; ++k) {
-        setCell(column[k], trialGrid[column[k]] & keep);
-        setCell(row[k], trialGrid[row[k]] & keep);
-        setCell(group[k], trialGrid[group[k]] & keep);
-    }
+    for (const std::uint8_t u : areasOfField(fieldNr(x, y)))
+        for (unsigned k = 1; k <= 9; ++k)
+            setCell(areaCells[u][k], trialGrid[areaCells[u][k]] & keep);
 }
 
 bool trialRows(std::uint8_t &zeroField, unsigned n) { return trialPass<false>(zeroField, n, 1); }

@@ -281,42 +281,39 @@ std::vector<std::string> findsUntilStop(std::size_t count)
     return view.messages();
 }
 
-// Row r loses digit d outside triple t, and the rest of the triple's group loses it too but
-// for two fields: the triple's first column in the group's first other row and its last
-// column in the second. A row triple, and no set in any area.
-void rowTripleAt(unsigned t, unsigned r, unsigned d)
+// Line `line` (a row, or a column when `rows` is false) loses digit d outside triple t, and
+// the rest of the triple's group loses it too but for two fields: the triple's first field in
+// the group's first other line and its last in the second. A line triple, and no set in any
+// area.
+void lineTripleAt(bool rows, unsigned line, unsigned t, unsigned d)
 {
-    for (unsigned column = 1; column <= 9; ++column)
-        if ((column - 1) / 3 + 1 != t)
-            fieldAt(column, r).options &= allBut({d});
-    const unsigned top = (r - 1) / 3 * 3 + 1;
-    bool first = true;
-    for (unsigned row = top; row < top + 3; ++row) {
-        if (row == r)
+    // The field at place `along` of line `across`.
+    const auto at = [rows](unsigned along, unsigned across) -> TField & {
+        return rows ? fieldAt(along, across) : fieldAt(across, along);
+    };
+    for (unsigned along = 1; along <= 9; ++along)
+        if ((along - 1) / 3 + 1 != t)
+            at(along, line).options &= allBut({d});
+    const unsigned first = (line - 1) / 3 * 3 + 1;
+    bool firstOther = true;
+    for (unsigned across = first; across < first + 3; ++across) {
+        if (across == line)
             continue;
-        for (unsigned column = 3 * t - 2; column <= 3 * t; ++column)
-            fieldAt(column, row).options &= allBut({d});
-        fieldAt(first ? 3 * t - 2 : 3 * t, row).options |= digitSet(d);
-        first = false;
+        for (unsigned along = 3 * t - 2; along <= 3 * t; ++along)
+            at(along, across).options &= allBut({d});
+        at(firstOther ? 3 * t - 2 : 3 * t, across).options |= digitSet(d);
+        firstOther = false;
     }
 }
 
-// rowTripleAt with rows and columns exchanged: a column triple for column c and triple t.
+// A row triple for triple t of row r, and a column triple for column c and triple t.
+void rowTripleAt(unsigned t, unsigned r, unsigned d)
+{
+    lineTripleAt(true, r, t, d);
+}
 void columnTripleAt(unsigned c, unsigned t, unsigned d)
 {
-    for (unsigned row = 1; row <= 9; ++row)
-        if ((row - 1) / 3 + 1 != t)
-            fieldAt(c, row).options &= allBut({d});
-    const unsigned left = (c - 1) / 3 * 3 + 1;
-    bool first = true;
-    for (unsigned column = left; column < left + 3; ++column) {
-        if (column == c)
-            continue;
-        for (unsigned row = 3 * t - 2; row <= 3 * t; ++row)
-            fieldAt(column, row).options &= allBut({d});
-        fieldAt(column, first ? 3 * t - 2 : 3 * t).options |= digitSet(d);
-        first = false;
-    }
+    lineTripleAt(false, c, t, d);
 }
 
 // Each board holds two finds; which comes first tells the order of the driver's loops.
