@@ -17,12 +17,6 @@ namespace {
 
 const QString interimTitle = QStringLiteral("Sudoku-glomper : ");
 
-// Byte offset of the digit of the field in column c, row r (1..9).
-unsigned digitOffset(unsigned column, unsigned row)
-{
-    return 18 * (column - 1) + 2 * (row - 1);
-}
-
 QString withoutFolder(const QString &path)
 {
     return QFileInfo(path).fileName();

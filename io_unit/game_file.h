@@ -19,6 +19,13 @@ enum fileResult : std::uint8_t {
     frError = 2,     // a file operation failed, or the file is no game
 };
 
+// Byte offset in a record of the digit of the field in column c, row r (1..9); its original
+// flag follows it.
+constexpr unsigned digitOffset(unsigned column, unsigned row)
+{
+    return 18 * (column - 1) + 2 * (row - 1);
+}
+
 // The record buffer all file routines use; it keeps its content between uses.
 extern TGameRecord recordBuf;
 // The file name, without its folder, of the game last opened, saved or loaded at start.

@@ -12,7 +12,7 @@ rules=(
     "game_unit/board:(board/.*|pause\.h)"
     "game_unit/solve:(board|solve)/.*"
     "game_unit/analysis:((board|analysis)/.*|view\.h|pause\.h)"
-    "io_unit:(board/.*|game_file\.h)"
+    "io_unit:(board/.*|game_file\.h|puzzle_text\.h)"
     "Unit1/widgets:widgets/.*"
     "Unit1/form:.*"
 )
