@@ -2,6 +2,7 @@
 
 #include "board/board.h"
 #include "board/window_state.h"
+#include "form/history.h"
 #include "form/hover.h"
 #include "form/texts.h"
 #include "version.h"
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QUndoStack>
 #include <QWindow>
 
 #include <string>
@@ -37,8 +39,10 @@ Control *place(Control *control, const char *name, QRect geometry, const char *c
 {
     control->setObjectName(QLatin1String(name));
     control->setGeometry(geometry);
-    if (caption)
+    if (caption) {
         control->setText(QString::fromUtf8(caption));
+        control->setAccessibleName(QString::fromUtf8(caption)); // what a screen reader says
+    }
     control->setFont(arialFont(fontHeight, bold));
     if (colour.isValid()) { // a disabled control keeps the style's grey
         QPalette palette = control->palette();
@@ -104,9 +108,13 @@ TForm1::TForm1(const QStringList &arguments, QWidget *parent)
     setPalette(face);
     setFocusPolicy(Qt::StrongFocus);
     resetHover = clearHover; // the board's clearing forgets the mouse's place too
+    history = new QUndoStack(this);
+    history->setUndoLimit(historyLimit);
+    setAcceptDrops(true);
 
     createControls();
     connectHandlers();
+    nameShortcutsInTooltips();
     if (const QScreen *screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
     FormCreate();
@@ -122,6 +130,7 @@ void TForm1::createControls()
     PaintBox1 = new PaintSurface(585, 585, this);
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
     PaintBox1->move(32, 72);
+    PaintBox1->setAccessibleName(QString::fromUtf8(texts::boardName));
     boardCanvas = std::make_unique<Canvas>(&PaintBox1->image(), PaintBox1);
 
     clearBtn = flatButton(this, "clearBtn", {632, 208, 97, 25}, "clear", red);
@@ -131,6 +140,7 @@ void TForm1::createControls()
     msglabel = label(this, "msglabel", {16, 680, 713, 25}, nullptr, 16);
     msglabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     msglabel->setWordWrap(false);
+    msglabel->setAccessibleName(QString::fromUtf8(texts::messageLineName));
     SpeedButton8 = modeButton(this, 1, "SpeedButton8", {240, 16, 81, 25}, "new", maroon);
     orgBtn = flatButton(this, "orgBtn", {632, 240, 97, 25}, "original", maroon);
     solveBtn = flatButton(this, "solveBtn", {632, 592, 97, 25}, "solve", fuchsia);
@@ -139,6 +149,7 @@ void TForm1::createControls()
     plinvark->setObjectName(QStringLiteral("plinvark"));
     plinvark->setGeometry(664, 16, 79, 19);
     plinvark->setPixmap(drawLogo());
+    plinvark->setAccessibleName(QString::fromUtf8(texts::logoName));
     exitBtn = flatButton(this, "exitBtn", {632, 544, 97, 30}, "stop", purple);
     Label1 = label(this, "Label1", {632, 520, 50, 17}, "analyse", 15, black);
     const std::string version = std::string("version ") + programVersion;
@@ -261,6 +272,9 @@ void TForm1::showEvent(QShowEvent *event)
 
 void TForm1::keyPressEvent(QKeyEvent *event)
 {
+    if (runShortcut(*event))
+        return;
+    const TStepRecorder step(*this); // a key that changes the board is one step
     FormKeyDown(event->key());
     if (!event->text().isEmpty())
         FormKeyPress(event->text().front());

@@ -2,6 +2,7 @@
 // and the handlers through which every user action enters.
 #pragma once
 
+#include "puzzle_text.h"
 #include "view.h"
 
 #include <QRect>
@@ -18,6 +19,8 @@ class QCheckBox;
 class QFileDialog;
 class QLabel;
 class QPushButton;
+class QUndoStack;
+struct TBoardState;
 
 class TForm1 : public QWidget, public BoardView {
     Q_OBJECT
@@ -96,12 +99,27 @@ public:
     void openBtnClick();
     void saveBtnClick();
 
+    // Keys beside the controls: undo and redo, the clipboard, closing the window.
+    void undoStep();
+    void redoStep();
+    void pastePuzzle();
+    void copyBoard();
+    void copyOriginals();
+    void closeWindow();
+
+    // The history of the board: a change from `before` to the board as it stands now becomes
+    // one step (TStepRecorder in history.h does both ends); a step puts a state back.
+    void recordStep(const TBoardState &before);
+    void restoreBoardState(const TBoardState &state);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void createControls();
@@ -111,6 +129,12 @@ private:
     QString askOpenPath();
     QString askSavePath();
     void loadStartupGame();
+    void openFrom(const TAskPath &askPath);
+    void loadPuzzle(const TPuzzleDigits &digits);
+    void copyLine(bool originalsOnly);
+    bool boardBusy();
+    bool runShortcut(const QKeyEvent &event);
+    void nameShortcutsInTooltips();
 
     // Editing on the board by mouse and keys.
     static std::uint8_t fieldAtPoint(int x, int y);
@@ -125,4 +149,5 @@ private:
     QStringList commandLine;
     bool screenWatched = false;
     std::unique_ptr<Canvas> boardCanvas;
+    QUndoStack *history;
 };

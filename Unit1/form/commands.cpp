@@ -2,6 +2,7 @@
 #include "board/board.h"
 #include "board/window_state.h"
 #include "form/TForm1.h"
+#include "form/history.h"
 #include "form/texts.h"
 #include "form/web_pages.h"
 #include "widgets/SpeedButton.h"
@@ -35,6 +36,7 @@ void TForm1::clearBtnClick()
 {
     if (analyseBusy())
         return;
+    const TStepRecorder step(*this);
     clearBoard();
     drawAllFields();
     if (gameMode == gmNew || gameMode == gmPlay)
@@ -48,6 +50,7 @@ void TForm1::orgBtnClick()
 {
     if (analyseBusy())
         return;
+    const TStepRecorder step(*this);
     for (TField &field : board)
         if (field.origin != orOriginal) {
             field.origin = orFree;
@@ -63,6 +66,7 @@ void TForm1::userBtnClick()
 {
     if (analyseBusy())
         return;
+    const TStepRecorder step(*this);
     // Only the solver's digits go; the options stay as the solver found them, untouched.
     for (TField &field : board)
         if (field.origin == orFree)
@@ -76,6 +80,7 @@ void TForm1::recalcbuttonClick()
 {
     if (analyseBusy())
         return;
+    const TStepRecorder step(*this);
     recalcOptions();
     drawAllFields();
 }

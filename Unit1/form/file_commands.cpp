@@ -2,6 +2,7 @@
 #include "board/board.h"
 #include "board/window_state.h"
 #include "form/TForm1.h"
+#include "form/history.h"
 #include "form/texts.h"
 #include "game_file.h"
 
@@ -59,9 +60,16 @@ void TForm1::openBtnClick()
     takeFocusFromControls();
     if (analyseBusy())
         return;
+    const TStepRecorder step(*this);
+    openFrom([this] { return askOpenPath(); });
+}
+
+// What "open" does once it may: also the way a game file dropped on the window opens.
+void TForm1::openFrom(const TAskPath &askPath)
+{
     setMessage("");
-    const fileResult result = openGame([this] { return askOpenPath(); },
-                                       [this](const QString &title) { setWindowTitle(title); });
+    const fileResult result =
+        openGame(askPath, [this](const QString &title) { setWindowTitle(title); });
     if (result == frDone) {
         setMessage(texts::opened + gameName.toStdString());
         setTitle(gameName);

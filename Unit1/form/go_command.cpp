@@ -2,6 +2,7 @@
 #include "analysis/analysis.h"
 #include "board/window_state.h"
 #include "form/TForm1.h"
+#include "form/history.h"
 #include "form/texts.h"
 #include "widgets/SpeedButton.h"
 
@@ -29,6 +30,7 @@ void TForm1::GObtnClick()
     }
     disableNewPlay();
     moveCursor(0);
+    const TStepRecorder step(*this); // the whole analysis is one step of the history
     runAnalysis(*this);
     setMessage(texts::analysesEnded);
     enableNewPlay();

@@ -4,6 +4,7 @@
 #include "board/window_state.h"
 #include "form/TForm1.h"
 #include "form/board_geometry.h"
+#include "form/history.h"
 #include "form/hover.h"
 #include "form/texts.h"
 
@@ -101,6 +102,7 @@ void TForm1::PaintBox1MouseMove(Qt::MouseButtons, QPoint point)
 
 void TForm1::PaintBox1MouseDown(Qt::MouseButton button, QPoint)
 {
+    const TStepRecorder step(*this);
     if (hoverField == 0)
         return;
     // The last movement found the option; a digit typed since may have taken it away.

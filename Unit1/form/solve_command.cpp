@@ -1,6 +1,7 @@
 // The solve command.
 #include "board/window_state.h"
 #include "form/TForm1.h"
+#include "form/history.h"
 #include "form/texts.h"
 #include "solve/solver.h"
 
@@ -14,6 +15,7 @@ void TForm1::solveBtnClick()
     }
     if (analyseBusy())
         return;
+    const TStepRecorder step(*this); // each press is one step of the history
     if (solveState == ssStart)
         solutionCount = 0;
     solveState = backtrackSolve(solveState);

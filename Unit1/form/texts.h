@@ -38,4 +38,14 @@ constexpr const char *opened = "opened:";
 constexpr const char *saved = "saved:";
 constexpr const char *readError = "read error";
 constexpr const char *writeError = "write error";
+
+// The clipboard.
+constexpr const char *pasted = "pasted";
+constexpr const char *noPuzzleInClipboard = "no puzzle in the clipboard";
+constexpr const char *copied = "copied";
+
+// What screen readers call the controls that show no caption.
+constexpr const char *boardName = "board";
+constexpr const char *messageLineName = "message line";
+constexpr const char *logoName = "logo";
 } // namespace texts

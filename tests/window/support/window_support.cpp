@@ -2,7 +2,10 @@
 
 #include "widgets/PaintSurface.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QTest>
+#include <QUrl>
 
 std::unique_ptr<TForm1> openWindow(const QStringList &arguments)
 {
@@ -30,4 +33,26 @@ int countColour(const QImage &picture, const QRect &area, QRgb colour)
         for (int x = area.left(); x <= area.right(); ++x)
             count += rgbAt(picture, x, y) == (colour & 0xFFFFFF);
     return count;
+}
+
+bool dragAndDrop(TForm1 &form, const QMimeData &data)
+{
+    const QPoint middle = form.rect().center();
+    QDragEnterEvent enter(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&form, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDropEvent drop(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&form, &drop);
+    return true;
+}
+
+std::unique_ptr<QMimeData> draggedFiles(const QStringList &paths)
+{
+    auto data = std::make_unique<QMimeData>();
+    QList<QUrl> urls;
+    for (const QString &path : paths)
+        urls << QUrl::fromLocalFile(path);
+    data->setUrls(urls);
+    return data;
 }

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QMimeData>
 
 #include <memory>
 
@@ -19,3 +20,10 @@ QRgb rgbAt(const QImage &picture, int x, int y);
 
 // How many pixels of the rectangle have exactly the colour.
 int countColour(const QImage &picture, const QRect &area, QRgb colour);
+
+// Drags the data over the window and drops it there, as a file manager does. The drop comes
+// only when the window accepts the drag; true when it did.
+bool dragAndDrop(TForm1 &form, const QMimeData &data);
+
+// A drag of the files at the paths.
+std::unique_ptr<QMimeData> draggedFiles(const QStringList &paths);

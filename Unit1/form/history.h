@@ -1,0 +1,42 @@
+// Undo and redo: each change to the board by a command or an edit is one step of the window's
+// history, kept as the board and solve state before and after it.
+#pragma once
+
+#include "board/board.h"
+
+#include <array>
+#include <cstdint>
+
+class TForm1;
+
+// What a step puts back: the whole board, the cursor and the solve command's state. The
+// mode, the game's name and the title are not part of it.
+struct TBoardState {
+    std::array<TField, 81> fields;
+    std::uint8_t cursorField;
+    std::uint8_t solveState;
+    std::uint16_t solutionCount;
+};
+
+// The board and solve state as they stand now.
+TBoardState currentBoardState();
+
+// True when the two differ in more than the cursor: a cursor move alone is no step.
+bool boardChanged(const TBoardState &before, const TBoardState &after);
+
+// How many steps back the history reaches; older ones are dropped.
+constexpr int historyLimit = 1000;
+
+// Records whatever the board goes through from its construction to its end as one step of
+// the form's history; nothing when the board and solve state end as they began.
+class TStepRecorder {
+public:
+    explicit TStepRecorder(TForm1 &form);
+    ~TStepRecorder();
+    TStepRecorder(const TStepRecorder &) = delete;
+    TStepRecorder &operator=(const TStepRecorder &) = delete;
+
+private:
+    TForm1 &form;
+    TBoardState before;
+};

@@ -1,0 +1,436 @@
+// Undo and redo in a real window, by the keys a person presses: every change to the board is
+// one step that goes back and comes again exactly, and nothing else is a step.
+#include "window_support.h"
+
+#include "analysis/analysis.h"
+#include "board/board.h"
+#include "board/window_state.h"
+#include "form/history.h"
+#include "game_file.h"
+#include "widgets/PaintSurface.h"
+#include "widgets/SpeedButton.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QCursor>
+#include <QFile>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+// The first puzzle of sudoku_exchange_easy_500.txt, which the analysis solves.
+const char *const easyPuzzle =
+    ".5.7.3.6...7...8.....816.......3......5...1..73..4..869.6...2.484.572.93...4.9...";
+// A puzzle of no more than ten givens: far more solutions than any test asks for.
+const char *const openPuzzle =
+    "1.......2.3.......4.5.......6.......7.......8.......9........1........2........3.";
+
+constexpr int offsetX[10] = {0, 8, 24, 40, 8, 24, 40, 8, 24, 40};
+constexpr int offsetY[10] = {0, 5, 5, 5, 22, 22, 22, 40, 40, 40};
+
+// Middle of option d's hot zone in a field, in board pixels.
+QPoint optionCentre(int field, int d)
+{
+    const int column = (field - 1) % 9, row = (field - 1) / 9;
+    return {column * 65 + 2 + offsetX[d] + 5, row * 65 + 2 + offsetY[d] + 8};
+}
+
+// Puts a puzzle on the board as its original digits, outside the history.
+void setPuzzle(TForm1 &form, const char *puzzle)
+{
+    clearBoard();
+    for (unsigned field = 1; field <= 81; ++field)
+        if (const char c = puzzle[field - 1]; c >= '1' && c <= '9')
+            fieldOf(field) = TField{orOriginal, std::uint8_t(c - '0'), 0};
+    recalcOptions();
+    form.drawAllFields();
+}
+
+// The first empty field, from `from` on.
+unsigned emptyField(unsigned from = 1)
+{
+    for (unsigned field = from; field <= 81; ++field)
+        if (fieldOf(field).digit == 0)
+            return field;
+    return 0;
+}
+
+// The lowest option of a field.
+unsigned lowestOption(unsigned field)
+{
+    for (unsigned d = 1; d <= 9; ++d)
+        if (fieldOf(field).options & digitSet(d))
+            return d;
+    return 0;
+}
+
+bool sameState(const TBoardState &a, const TBoardState &b)
+{
+    return a.fields == b.fields && a.cursorField == b.cursorField && a.solveState == b.solveState &&
+           a.solutionCount == b.solutionCount;
+}
+
+// Answers the window's file dialog with the path once it is up.
+void answerDialog(TForm1 &form, const char *name, const QString &path)
+{
+    auto *timer = new QTimer(&form);
+    QObject::connect(timer, &QTimer::timeout, timer, [&form, name, path, timer] {
+        auto *dialog = form.findChild<QFileDialog *>(QString::fromLatin1(name));
+        if (!dialog || !dialog->isVisible() || !dialog->isActiveWindow())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        edit->setFocus();
+        edit->setText(path);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    timer->start(10);
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+class HistoryTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> form;
+    QTemporaryDir folder;
+
+    void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(form.get(), Qt::Key(key), modifiers);
+    }
+    void undo() { key(Qt::Key_Z, Qt::ControlModifier); }
+    void redo() { key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); }
+    void redoByY() { key(Qt::Key_Y, Qt::ControlModifier); }
+    void typeDigit(unsigned d) { QTest::keyClicks(form.get(), QString::number(d)); }
+    void press(QAbstractButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
+    void chooseMode(SpeedButton *button) { press(button); }
+    void setShow(bool ticked)
+    {
+        if (form->optionbox->isChecked() != ticked)
+            press(form->optionbox);
+    }
+    void clickOption(int field, int d, Qt::MouseButton button)
+    {
+        const QPoint point = optionCentre(field, d);
+        if (QCursor::pos() == form->PaintBox1->mapToGlobal(point))
+            QTest::mouseMove(form.get(), QPoint(700, 700));
+        QTest::mouseMove(form->PaintBox1, point);
+        QTest::mouseClick(form->PaintBox1, button, {}, point);
+    }
+    QString message() const { return form->msglabel->text(); }
+    QString path(const char *name) const { return folder.filePath(QString::fromLatin1(name)); }
+
+    // A puzzle part-played: the player's lowest option in the first empty field, an option
+    // removed by hand further on, and the solver's digit in the next empty field.
+    void playedGame()
+    {
+        setPuzzle(*form, easyPuzzle);
+        const unsigned played = emptyField();
+        fieldOf(played) = {orUser, std::uint8_t(lowestOption(played)), 0};
+        recalcOptions();
+        const unsigned trimmed = emptyField(40);
+        fieldOf(trimmed).options &= TOptions(~digitSet(lowestOption(trimmed)));
+        fieldOf(emptyField()).digit = 9;
+        form->drawAllFields();
+    }
+
+    // Presses space at every pause of the analysis, as a person going on would; once, at
+    // the first pause, it tries to undo first.
+    void runWholeAnalysis(QString &refusal, bool &boardKeptAtPause)
+    {
+        QTimer goOn;
+        bool triedUndo = false;
+        connect(&goOn, &QTimer::timeout, [&] {
+            if (!waiting || stopRequest)
+                return;
+            if (!triedUndo) {
+                triedUndo = true;
+                const auto before = board;
+                undo();
+                refusal = message();
+                boardKeptAtPause = board == before;
+            }
+            key(Qt::Key_Space);
+        });
+        goOn.start(1);
+        press(form->GObtn);
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(folder.isValid()); }
+    void init()
+    {
+        resetWindowState();
+        form = openWindow();
+    }
+    void cleanup() { form.reset(); }
+
+    void everyChangeGoesBackAndComesAgain();
+    void stepsThatChangeNothingAreNotRecorded();
+    void aNewChangeDropsWhatCouldBeRedone();
+    void undoAfterSolveGoesOnWithTheRightSolution();
+    void refusedWhileTheAnalysisWaits();
+    void historyIsBounded();
+};
+
+void HistoryTest::everyChangeGoesBackAndComesAgain()
+{
+    QByteArray game(162, '\0');
+    game[0] = 3; // an original 3 in field 1, a player's 7 in field 81
+    game[1] = 1;
+    game[160] = 7;
+    QVERIFY(writeBytes(path("game.sdk"), game));
+    QVERIFY(writeBytes(path("puzzle.txt"), QByteArray(openPuzzle) + "\n"));
+
+    // Each case starts from a new window in its mode, then from its setup or else from a
+    // part-played game.
+    struct Case {
+        const char *name;
+        SpeedButton *TForm1::*mode; // null: no mode
+        std::function<void()> change;
+        std::function<void()> setup = {};
+    };
+    const Case cases[] = {
+        {"digit typed", &TForm1::SpeedButton4, [&] { typeDigit(lowestOption(cursorField)); },
+         [&] {
+             playedGame();
+             form->moveCursor(std::uint8_t(emptyField()));
+         }},
+        {"digit clicked", &TForm1::SpeedButton8,
+         [&] {
+             setShow(true);
+             const unsigned field = emptyField();
+             clickOption(int(field), int(lowestOption(field)), Qt::LeftButton);
+         }},
+        {"option removed", &TForm1::SpeedButton4,
+         [&] {
+             setShow(true);
+             unsigned field = emptyField(20);
+             while (optionCount(fieldOf(field).options) < 2)
+                 field = emptyField(field + 1);
+             clickOption(int(field), int(lowestOption(field)), Qt::RightButton);
+         }},
+        {"option added back", &TForm1::SpeedButton4,
+         [&] {
+             for (unsigned d = 1; d <= 9; ++d)
+                 if (!(fieldOf(cursorField).options & digitSet(d)))
+                     return typeDigit(d);
+         },
+         [&] {
+             playedGame();
+             setShow(true);
+             form->moveCursor(std::uint8_t(emptyField(40))); // playedGame took an option here
+         }},
+        {"Delete", &TForm1::SpeedButton4, [&] { key(Qt::Key_Delete); },
+         [&] {
+             playedGame();
+             for (unsigned field = 1; field <= 81; ++field)
+                 if (fieldOf(field).origin == orUser)
+                     form->moveCursor(std::uint8_t(field));
+         }},
+        {"clear", &TForm1::SpeedButton4, [&] { press(form->clearBtn); }},
+        {"original", nullptr, [&] { press(form->orgBtn); }},
+        {"org. user", nullptr, [&] { press(form->userBtn); }},
+        {"recalculate", nullptr, [&] { press(form->recalcbutton); }},
+        {"open", nullptr,
+         [&] {
+             answerDialog(*form, "OpenDialog1", path("game.sdk"));
+             key(Qt::Key_O, Qt::ControlModifier);
+         }},
+        {"paste", &TForm1::SpeedButton4,
+         [&] {
+             QGuiApplication::clipboard()->setText(openPuzzle);
+             key(Qt::Key_V, Qt::ControlModifier);
+         }},
+        {"drop", nullptr,
+         [&] { QVERIFY(dragAndDrop(*form, *draggedFiles({path("puzzle.txt")}))); }},
+        {"first solve", &TForm1::SpeedButton5, [&] { press(form->solveBtn); },
+         [&] { setPuzzle(*form, openPuzzle); }},
+        {"next solve", &TForm1::SpeedButton5,
+         [&] {
+             press(form->solveBtn);
+             QCOMPARE(message(), QStringLiteral("solution  2"));
+         },
+         [&] {
+             setPuzzle(*form, openPuzzle);
+             press(form->solveBtn);
+         }},
+        {"analysis", &TForm1::SpeedButton5,
+         [&] {
+             setShow(true);
+             QString refusal;
+             bool kept = false;
+             runWholeAnalysis(refusal, kept);
+             QCOMPARE(message(), QStringLiteral("analyses ended"));
+             QCOMPARE(refusal, QStringLiteral("analyse in progress, press STOP"));
+             QVERIFY(kept);
+             QVERIFY(boardSolved()); // the analysis works on the options
+         },
+         [&] { setPuzzle(*form, easyPuzzle); }},
+    };
+    for (const Case &c : cases) {
+        resetWindowState();
+        form = openWindow();
+        if (c.mode)
+            chooseMode((*form).*c.mode);
+        if (c.setup)
+            c.setup();
+        else
+            playedGame();
+        const TBoardState before = currentBoardState();
+        c.change();
+        const TBoardState after = currentBoardState();
+        const std::uint8_t mode = gameMode;
+        const QString title = form->windowTitle(), name = gameName;
+        QVERIFY2(boardChanged(before, after), c.name);
+
+        undo();
+        QVERIFY2(sameState(currentBoardState(), before), c.name);
+        const QImage shown = boardPicture(*form);
+        form->drawAllFields();
+        QVERIFY2(shown == boardPicture(*form), c.name); // redrawn from the board put back
+        QVERIFY2(gameMode == mode && form->windowTitle() == title && gameName == name, c.name);
+        if (mode == gmPlay)
+            QCOMPARE(message(), QStringLiteral("next move..."));
+        redo();
+        QVERIFY2(sameState(currentBoardState(), after), c.name);
+        undo();
+        redoByY();
+        QVERIFY2(sameState(currentBoardState(), after), c.name);
+        QVERIFY2(gameMode == mode && form->windowTitle() == title, c.name);
+    }
+}
+
+// Keys and commands that leave the board as it is add no step: the one undo after them
+// takes back the digit typed before them.
+void HistoryTest::stepsThatChangeNothingAreNotRecorded()
+{
+    chooseMode(form->SpeedButton8);
+    const TBoardState empty = currentBoardState();
+    typeDigit(5);
+    const TBoardState typed = currentBoardState();
+    key(Qt::Key_Down);
+    key(Qt::Key_Right);
+    key(Qt::Key_Delete);  // on an empty field
+    press(form->userBtn); // no solver's digits
+    press(form->orgBtn);  // no digits but originals
+    chooseMode(form->SpeedButton4);
+    typeDigit(5); // 5 is no option of this field any more, and "show" is not ticked
+    QCOMPARE(board, typed.fields);
+    undo();
+    QCOMPARE(board, empty.fields);
+    QCOMPARE(cursorField, std::uint8_t(1));
+    QCOMPARE(message(), QStringLiteral("next move..."));
+    undo(); // nothing more to undo
+    QCOMPARE(board, empty.fields);
+}
+
+void HistoryTest::aNewChangeDropsWhatCouldBeRedone()
+{
+    chooseMode(form->SpeedButton8);
+    typeDigit(1);
+    typeDigit(2);
+    undo();
+    const TBoardState afterUndo = currentBoardState();
+    typeDigit(3);
+    const TBoardState typed = currentBoardState();
+    redo();
+    QVERIFY(sameState(currentBoardState(), typed));
+    undo();
+    QVERIFY(sameState(currentBoardState(), afterUndo));
+    QCOMPARE(fieldOf(1).digit, std::uint8_t(1));
+}
+
+// The solver goes on from the digits it left on the board; an undone press puts them back, and
+// the next press shows the solution that followed them.
+void HistoryTest::undoAfterSolveGoesOnWithTheRightSolution()
+{
+    setPuzzle(*form, openPuzzle);
+    chooseMode(form->SpeedButton5);
+    std::vector<std::array<TField, 81>> solutions;
+    for (int press = 1; press <= 4; ++press) {
+        this->press(form->solveBtn);
+        QCOMPARE(message(), QStringLiteral("solution  %1").arg(press));
+        solutions.push_back(board);
+    }
+    undo();
+    undo();
+    QCOMPARE(board, solutions[1]);
+    QCOMPARE(solutionCount, std::uint16_t(2));
+    press(form->solveBtn);
+    QCOMPARE(board, solutions[2]);
+    QCOMPARE(message(), QStringLiteral("solution  3"));
+    for (int i = 0; i < 3; ++i)
+        undo();
+    QCOMPARE(solveState, ssStart);
+    press(form->solveBtn);
+    QCOMPARE(board, solutions[0]);
+    QCOMPARE(message(), QStringLiteral("solution  1"));
+    redo(); // the press dropped what could be redone
+    QCOMPARE(board, solutions[0]);
+}
+
+void HistoryTest::refusedWhileTheAnalysisWaits()
+{
+    chooseMode(form->SpeedButton8);
+    typeDigit(4);
+    undo();
+    const TBoardState before = currentBoardState();
+    waiting = true;
+    const std::pair<int, Qt::KeyboardModifiers> keys[] = {
+        {Qt::Key_Z, Qt::ControlModifier},
+        {Qt::Key_Y, Qt::ControlModifier},
+        {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier}};
+    for (const auto &[keyCode, modifiers] : keys) {
+        form->msglabel->clear();
+        key(keyCode, modifiers);
+        QCOMPARE(message(), QStringLiteral("analyse in progress, press STOP"));
+        QVERIFY(sameState(currentBoardState(), before));
+    }
+    waiting = false;
+    redo();
+    QCOMPARE(fieldOf(1).digit, std::uint8_t(4));
+}
+
+// Steps beyond the bound are forgotten, oldest first. Digit and Delete in turn: after more
+// steps than the bound, undoing all that can be undone stops at the digit of the first step.
+void HistoryTest::historyIsBounded()
+{
+    chooseMode(form->SpeedButton8);
+    for (int step = 1; step <= historyLimit + 1; ++step) {
+        if (step % 2) {
+            typeDigit(6);
+            key(Qt::Key_Left);
+        } else {
+            key(Qt::Key_Delete);
+        }
+    }
+    QCOMPARE(fieldOf(1).digit, std::uint8_t(6));
+    for (int i = 0; i < historyLimit + 10; ++i)
+        undo();
+    QCOMPARE(fieldOf(1).digit, std::uint8_t(6));
+    QCOMPARE(fieldOf(1).origin, orOriginal);
+    undo();
+    key(Qt::Key_Delete); // a change after all those undos is still recorded
+    undo();
+    QCOMPARE(fieldOf(1).digit, std::uint8_t(6));
+}
+
+QTEST_MAIN(HistoryTest)
+#include "history_test.moc"
