@@ -1,0 +1,133 @@
+// The common shortcuts in a real window: Ctrl+O, Ctrl+S, F1 and Ctrl+Q run what their buttons
+// and the close button run, under the same guard; tooltips name them, and every control has a
+// name a screen reader can say.
+#include "window_support.h"
+
+#include "board/window_state.h"
+#include "widgets/SpeedButton.h"
+
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+class ShortcutsTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> form;
+    QList<QUrl> opened;
+
+    void key(int key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier)
+    {
+        QTest::keyClick(form.get(), Qt::Key(key), modifiers);
+    }
+
+    // Presses the key and reports which file dialog showed; each is cancelled at once.
+    QString dialogShownBy(int keyCode)
+    {
+        QString shown;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, [&] {
+            for (QFileDialog *dialog : form->findChildren<QFileDialog *>())
+                if (dialog->isVisible()) {
+                    shown = dialog->objectName();
+                    dialog->reject();
+                }
+        });
+        watch.start(10);
+        key(keyCode);
+        QTest::qWait(30);
+        return shown;
+    }
+
+public slots:
+    void openUrl(const QUrl &url) { opened << url; }
+
+private slots:
+    void initTestCase()
+    {
+        for (const char *scheme : {"file", "http", "https"})
+            QDesktopServices::setUrlHandler(QLatin1String(scheme), this, "openUrl");
+    }
+    void cleanupTestCase()
+    {
+        for (const char *scheme : {"file", "http", "https"})
+            QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+    }
+    void init()
+    {
+        resetWindowState();
+        opened.clear();
+        form = openWindow();
+    }
+    void cleanup() { form.reset(); }
+
+    void keysRunTheirCommands();
+    void keysRefusedWhileTheAnalysisWaits();
+    void ctrlQClosesTheWindow();
+    void tooltipsNameTheKeys();
+    void everyControlHasAName();
+};
+
+void ShortcutsTest::keysRunTheirCommands()
+{
+    QCOMPARE(dialogShownBy(Qt::Key_O), QStringLiteral("OpenDialog1"));
+    QCOMPARE(dialogShownBy(Qt::Key_S), QStringLiteral("SaveDialog1"));
+    key(Qt::Key_F1, Qt::NoModifier);
+    QCOMPARE(opened.size(), 1);
+    QVERIFY(opened.front().path().endsWith("sudoku-solver.html"));
+}
+
+void ShortcutsTest::keysRefusedWhileTheAnalysisWaits()
+{
+    waiting = true;
+    for (int keyCode : {Qt::Key_O, Qt::Key_S}) {
+        form->msglabel->clear();
+        QCOMPARE(dialogShownBy(keyCode), QString());
+        QCOMPARE(form->msglabel->text(), QStringLiteral("analyse in progress, press STOP"));
+    }
+    form->msglabel->clear();
+    key(Qt::Key_F1, Qt::NoModifier);
+    waiting = false;
+    QVERIFY(opened.isEmpty());
+    QCOMPARE(form->msglabel->text(), QStringLiteral("analyse in progress, press STOP"));
+}
+
+// As the close button: the window closes and a running analysis is told to stop.
+void ShortcutsTest::ctrlQClosesTheWindow()
+{
+    QVERIFY(form->isVisible());
+    key(Qt::Key_Q);
+    QVERIFY(!form->isVisible());
+    QVERIFY(stopRequest);
+}
+
+void ShortcutsTest::tooltipsNameTheKeys()
+{
+    QCOMPARE(form->openBtn->toolTip(), QStringLiteral("open (Ctrl+O)"));
+    QCOMPARE(form->saveBtn->toolTip(), QStringLiteral("save (Ctrl+S)"));
+    QCOMPARE(form->helpBtn->toolTip(), QStringLiteral("help (F1)"));
+}
+
+void ShortcutsTest::everyControlHasAName()
+{
+    for (QWidget *control : form->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (qobject_cast<QFileDialog *>(control))
+            continue; // not shown until used, and then titled
+        const QString name = control->accessibleName();
+        QVERIFY2(!name.isEmpty(), qPrintable(control->objectName()));
+        QString caption;
+        if (auto *button = qobject_cast<QAbstractButton *>(control))
+            caption = button->text();
+        else if (auto *label = qobject_cast<QLabel *>(control); label && control != form->msglabel)
+            caption = label->text();
+        if (!caption.isEmpty())
+            QCOMPARE(name, caption);
+    }
+}
+
+QTEST_MAIN(ShortcutsTest)
+#include "shortcuts_test.moc"
