@@ -187,6 +187,7 @@ private slots:
     void undoAfterSolveGoesOnWithTheRightSolution();
     void refusedWhileTheAnalysisWaits();
     void historyIsBounded();
+    void inPlayAStepSaysWhetherTheBoardIsFull();
 };
 
 void HistoryTest::everyChangeGoesBackAndComesAgain()
@@ -430,6 +431,26 @@ void HistoryTest::historyIsBounded()
     key(Qt::Key_Delete); // a change after all those undos is still recorded
     undo();
     QCOMPARE(fieldOf(1).digit, std::uint8_t(6));
+}
+
+void HistoryTest::inPlayAStepSaysWhetherTheBoardIsFull()
+{
+    // The solution of easyPuzzle with its last field left open.
+    QGuiApplication::clipboard()->setText(
+        "15872346936795482129481637561923854748569713273214598697638125484157269352346971.");
+    chooseMode(form->SpeedButton4);
+    key(Qt::Key_V, Qt::ControlModifier);
+    form->moveCursor(81);
+    typeDigit(8);
+    QCOMPARE(message(), QStringLiteral("game solved"));
+    undo();
+    QCOMPARE(message(), QStringLiteral("next move..."));
+    redo();
+    QCOMPARE(message(), QStringLiteral("game solved"));
+    chooseMode(form->SpeedButton8); // elsewhere a step leaves the message alone
+    undo();
+    QCOMPARE(message(), QStringLiteral("enter new game"));
+    QCOMPARE(fieldOf(81).digit, std::uint8_t(0));
 }
 
 QTEST_MAIN(HistoryTest)
