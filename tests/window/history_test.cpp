@@ -385,6 +385,23 @@ void HistoryTest::undoAfterSolveGoesOnWithTheRightSolution()
     QCOMPARE(message(), QStringLiteral("solution  1"));
     redo(); // the press dropped what could be redone
     QCOMPARE(board, solutions[0]);
+
+    // A puzzle of one solution, where the solver remembers that there is no other.
+    setPuzzle(*form, easyPuzzle);
+    press(form->solveBtn);
+    const auto solved = board;
+    press(form->solveBtn);
+    QCOMPARE(message(), QStringLiteral("no solution"));
+    undo();
+    QCOMPARE(board, solved);
+    QCOMPARE(solveState, ssSolutionShown);
+    press(form->solveBtn);
+    QCOMPARE(message(), QStringLiteral("no solution"));
+    undo();
+    undo();
+    press(form->solveBtn);
+    QCOMPARE(message(), QStringLiteral("solution  1"));
+    QCOMPARE(board, solved);
 }
 
 void HistoryTest::refusedWhileTheAnalysisWaits()
