@@ -66,13 +66,22 @@ TDropped whatIsDropped(const QMimeData *data)
     return dropped;
 }
 
+// The file is only read: a drop is always a copy, so that the source never takes a "move" as
+// leave to delete it.
+bool acceptAsCopy(QDropEvent *event)
+{
+    if (!(event->possibleActions() & Qt::CopyAction))
+        return false;
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    return true;
+}
+
 } // namespace
 
 void TForm1::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (whatIsDropped(event->mimeData()).accepted())
-        event->acceptProposedAction();
-    else
+    if (!whatIsDropped(event->mimeData()).accepted() || !acceptAsCopy(event))
         event->ignore(); // the cursor shows that nothing can be dropped here
 }
 
@@ -80,7 +89,7 @@ void TForm1::dragEnterEvent(QDragEnterEvent *event)
 void TForm1::dropEvent(QDropEvent *event)
 {
     const TDropped dropped = whatIsDropped(event->mimeData());
-    if (!dropped.accepted()) {
+    if (!dropped.accepted() || !(event->possibleActions() & Qt::CopyAction)) {
         event->ignore();
         return;
     }
@@ -89,7 +98,7 @@ void TForm1::dropEvent(QDropEvent *event)
         event->ignore();
         return;
     }
-    event->acceptProposedAction();
+    acceptAsCopy(event);
     const TStepRecorder step(*this);
     if (dropped.puzzle) {
         loadPuzzle(*dropped.puzzle);

@@ -72,6 +72,7 @@ private slots:
     void everythingElseIsRefusedWhileDragged_data();
     void everythingElseIsRefusedWhileDragged();
     void refusedWhileTheAnalysisWaits();
+    void aDropIsNeverAMove();
 };
 
 void DropTest::gameFileOpensAsOpenDoes()
@@ -165,6 +166,29 @@ void DropTest::refusedWhileTheAnalysisWaits()
     QCOMPARE(message(), QStringLiteral("analyse in progress, press STOP"));
     QCOMPARE(board, before);
     QCOMPARE(form->windowTitle(), QStringLiteral("Sudoku-Glomper:"));
+}
+
+// A file manager that offers to move the file would delete it after a drop taken as a move.
+void DropTest::aDropIsNeverAMove()
+{
+    const auto data = draggedFiles({path("easy.sdk")});
+    const QPoint middle = form->rect().center();
+    QDragEnterEvent enter(middle, Qt::CopyAction | Qt::MoveAction, data.get(), Qt::LeftButton,
+                          Qt::NoModifier);
+    enter.setDropAction(Qt::MoveAction);
+    QCoreApplication::sendEvent(form.get(), &enter);
+    QVERIFY(enter.isAccepted());
+    QCOMPARE(enter.dropAction(), Qt::CopyAction);
+    QDropEvent drop(middle, Qt::CopyAction | Qt::MoveAction, data.get(), Qt::LeftButton,
+                    Qt::NoModifier);
+    drop.setDropAction(Qt::MoveAction);
+    QCoreApplication::sendEvent(form.get(), &drop);
+    QCOMPARE(drop.dropAction(), Qt::CopyAction);
+    QCOMPARE(message(), QStringLiteral("opened:easy.sdk"));
+
+    QDragEnterEvent moveOnly(middle, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(form.get(), &moveOnly);
+    QVERIFY(!moveOnly.isAccepted());
 }
 
 QTEST_MAIN(DropTest)
