@@ -173,15 +173,14 @@ void DropTest::aDropIsNeverAMove()
 {
     const auto data = draggedFiles({path("easy.sdk")});
     const QPoint middle = form->rect().center();
-    QDragEnterEvent enter(middle, Qt::CopyAction | Qt::MoveAction, data.get(), Qt::LeftButton,
-                          Qt::NoModifier);
-    enter.setDropAction(Qt::MoveAction);
+    const Qt::DropActions both = Qt::CopyAction | Qt::MoveAction;
+    // Shift held: the drag proposes a move.
+    QDragEnterEvent enter(middle, both, data.get(), Qt::LeftButton, Qt::ShiftModifier);
+    QCOMPARE(enter.proposedAction(), Qt::MoveAction);
     QCoreApplication::sendEvent(form.get(), &enter);
     QVERIFY(enter.isAccepted());
     QCOMPARE(enter.dropAction(), Qt::CopyAction);
-    QDropEvent drop(middle, Qt::CopyAction | Qt::MoveAction, data.get(), Qt::LeftButton,
-                    Qt::NoModifier);
-    drop.setDropAction(Qt::MoveAction);
+    QDropEvent drop(middle, both, data.get(), Qt::LeftButton, Qt::ShiftModifier);
     QCoreApplication::sendEvent(form.get(), &drop);
     QCOMPARE(drop.dropAction(), Qt::CopyAction);
     QCOMPARE(message(), QStringLiteral("opened:easy.sdk"));
