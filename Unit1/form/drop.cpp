@@ -40,8 +40,8 @@ std::optional<TPuzzleDigits> puzzleInFile(const QString &path)
     return readPuzzleText(QString::fromUtf8(text));
 }
 
-// Named as "open" lists game files. A game file holds bytes 0..9 only, so it never reads as
-// a puzzle text, while a text puzzle saved under this name by another program still does.
+// A game file's name. The puzzle text is looked for first: a game's digit bytes 0..9 are no
+// characters of a puzzle text, while other programs save text puzzles under this name too.
 bool isGameFileName(const QString &path)
 {
     return path.endsWith(QLatin1String(".") + QLatin1String(texts::gameExtension),
