@@ -1,0 +1,63 @@
+// sudoku-glomper-cli: the program's solver and analysis over whole puzzle collections, on the
+// command line and without a display.
+#include "commands.h"
+#include "diagnostics.h"
+#include "input.h"
+#include "options.h"
+#include "output.h"
+#include "version.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+using TCommandRun = void (*)(const TCliOptions &, const TPuzzleSource &, QByteArray &);
+
+TCommandRun commandRun(TCommand command)
+{
+    switch (command) {
+    case TCommand::solve:
+        return solveCommand;
+    case TCommand::count:
+        return countCommand;
+    case TCommand::analyse:
+        return analyseCommand;
+    }
+    return solveCommand;
+}
+
+// Every puzzle in turn, its output written as soon as it is complete.
+int run(const TCliOptions &options)
+{
+    const TCommandRun command = commandRun(options.command);
+    startProgress(progressShown() ? countPuzzles(options.inputs) : -1);
+    bool allRead = true;
+    try {
+        writeOut(outputHeader(options));
+        allRead = readInputs(options.inputs, [&](const TPuzzleSource &source,
+                                                 const TGameRecord &record) {
+            loadPuzzle(record);
+            QByteArray out;
+            command(options, source, out);
+            writeOut(out);
+            puzzleDone();
+        });
+    } catch (const TOutputClosed &) {
+        // The reader has gone: nothing more is wanted.
+    }
+    endProgress();
+    return allRead ? exitDone : exitRefused;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("sudoku-glomper-cli"));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(programVersion));
+    const auto options = parseOptions(QCoreApplication::arguments());
+    if (!options)
+        return exitUsage;
+    return run(*options);
+}
