@@ -29,7 +29,8 @@ const char *endName(TAnalysisEnd end)
 // "r3c5" for field 23.
 QByteArray fieldName(std::uint8_t field)
 {
-    return 'r' + QByteArray::number((field - 1) / 9 + 1) + 'c' + QByteArray::number((field - 1) % 9 + 1);
+    return 'r' + QByteArray::number((field - 1) / 9 + 1) + 'c' +
+           QByteArray::number((field - 1) % 9 + 1);
 }
 
 // "r1c3:147 r2c5:3": the options a step removed, field by field.
@@ -55,8 +56,8 @@ QByteArray placedText(const std::vector<TFieldDigit> &placed)
 QByteArray plainSummary(const QString &puzzle, const RecordingView &view,
                         const TStrategyCounts &counts)
 {
-    QByteArray line = puzzle.toLatin1() + ' ' + endName(view.end()) + " grade=" +
-                      gradeOf(counts) + " steps=" + QByteArray::number(view.steps.size());
+    QByteArray line = puzzle.toLatin1() + ' ' + endName(view.end()) + " grade=" + gradeOf(counts) +
+                      " steps=" + QByteArray::number(view.steps.size());
     for (std::size_t s = 0; s < stInsufficient; ++s)
         line += ' ' + QByteArray(strategyNames[s]) + '=' + QByteArray::number(counts[s]);
     return line + '\n';
@@ -69,8 +70,9 @@ QByteArray plainSteps(const RecordingView &view)
     QByteArray text;
     for (std::size_t i = 0; i < view.steps.size(); ++i) {
         const TStep &step = view.steps[i];
-        text += "step\t" + QByteArray::number(i + 1) + '\t' + QByteArray::fromStdString(step.message) +
-                '\t' + removedText(step.removed) + '\t' + placedText(step.placed) + '\n';
+        text += "step\t" + QByteArray::number(i + 1) + '\t' +
+                QByteArray::fromStdString(step.message) + '\t' + removedText(step.removed) + '\t' +
+                placedText(step.placed) + '\n';
     }
     return text + "end\t" + QByteArray::fromStdString(view.lastMessage) + '\n';
 }

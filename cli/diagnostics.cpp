@@ -45,7 +45,8 @@ QString progressText(qint64 elapsedMs)
         text += u'/' + QString::number(progress.total);
     text += QStringLiteral("  %1 puzzles/s").arg(rate, 0, 'f', 1);
     if (progress.total >= progress.done && rate > 0)
-        text += QStringLiteral("  %1 left").arg(duration(double(progress.total - progress.done) / rate));
+        text += QStringLiteral("  %1 left")
+                    .arg(duration(double(progress.total - progress.done) / rate));
     return text;
 }
 

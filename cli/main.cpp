@@ -34,14 +34,14 @@ int run(const TCliOptions &options)
     bool allRead = true;
     try {
         writeOut(outputHeader(options));
-        allRead = readInputs(options.inputs, [&](const TPuzzleSource &source,
-                                                 const TGameRecord &record) {
-            loadPuzzle(record);
-            QByteArray out;
-            command(options, source, out);
-            writeOut(out);
-            puzzleDone();
-        });
+        allRead =
+            readInputs(options.inputs, [&](const TPuzzleSource &source, const TGameRecord &record) {
+                loadPuzzle(record);
+                QByteArray out;
+                command(options, source, out);
+                writeOut(out);
+                puzzleDone();
+            });
     } catch (const TOutputClosed &) {
         // The reader has gone: nothing more is wanted.
     }

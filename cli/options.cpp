@@ -51,8 +51,9 @@ struct TParser {
 
 std::nullopt_t usageError(const QString &text)
 {
-    std::fprintf(stderr, "%s: %s\nTry '%s --help'.\n", qPrintable(QCoreApplication::applicationName()),
-                 qPrintable(text), qPrintable(QCoreApplication::applicationName()));
+    std::fprintf(stderr, "%s: %s\nTry '%s --help'.\n",
+                 qPrintable(QCoreApplication::applicationName()), qPrintable(text),
+                 qPrintable(QCoreApplication::applicationName()));
     return std::nullopt;
 }
 
@@ -130,9 +131,9 @@ std::optional<TCliOptions> parseOptions(const QStringList &arguments)
     o.format = *format;
     o.steps = p.parser.isSet(p.steps);
     constexpr unsigned manySolutions = 1u << 30;
-    const QString limitText = p.parser.isSet(p.limit) ? p.parser.value(p.limit)
+    const QString limitText = p.parser.isSet(p.limit)        ? p.parser.value(p.limit)
                               : o.command == TCommand::count ? QStringLiteral("2")
-                                                              : QStringLiteral("1");
+                                                             : QStringLiteral("1");
     const auto limit = positive(limitText, manySolutions);
     const auto maxSteps = positive(p.parser.value(p.maxSteps), manySolutions);
     if (!limit || !maxSteps)

@@ -67,10 +67,10 @@ void RecordingView::findApplied()
 
 TAnalysisEnd RecordingView::end() const
 {
-    if (lastMessage == analysisTexts::gameSolved)
-        return TAnalysisEnd::solved;
     if (repeated)
         return TAnalysisEnd::insufficient;
+    if (lastMessage == analysisTexts::gameSolved)
+        return TAnalysisEnd::solved;
     if (limitReached)
         return TAnalysisEnd::stepLimit;
     return TAnalysisEnd::stuck;

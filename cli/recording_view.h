@@ -38,7 +38,7 @@ struct RecordingView : BoardView {
     explicit RecordingView(unsigned maxSteps) : stepLimit(maxSteps) {}
 
     std::vector<TStep> steps;
-    std::string lastMessage; // the driver's last message, "game solved" for one
+    std::string lastMessage; // the last message the window would show
     bool repeated = false;   // a find came again on an unchanged board
     bool limitReached = false;
 
@@ -49,7 +49,12 @@ struct RecordingView : BoardView {
     void markOption(std::uint8_t, std::uint8_t, TColor) override {}
     void crossOption(std::uint8_t, std::uint8_t) override {}
     void drawTrialDigit(std::uint8_t, std::uint8_t) override {}
-    void setMessage(const std::string &text) override { lastMessage = text; }
+    // Once a report repeats, the window would show it for ever: it stays the last message.
+    void setMessage(const std::string &text) override
+    {
+        if (!repeated)
+            lastMessage = text;
+    }
     void waitForGo() override;
 
     // How the analysis this view recorded ended.

@@ -5,8 +5,8 @@
 #include <algorithm>
 
 const std::array<const char *, strategyCount> strategyNames = {
-    "naked-1",  "hidden-1", "naked-2",    "hidden-2",      "naked-3", "hidden-3",
-    "naked-4",  "hidden-4", "row-triple", "column-triple", "trial",   "insufficient"};
+    "naked-1", "hidden-1", "naked-2",    "hidden-2",      "naked-3", "hidden-3",
+    "naked-4", "hidden-4", "row-triple", "column-triple", "trial",   "insufficient"};
 
 namespace {
 
@@ -17,7 +17,8 @@ bool startsWith(const std::string &text, const std::string &start)
 
 bool endsWith(const std::string &text, const std::string &end)
 {
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+    return text.size() >= end.size() &&
+           text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
 // A subset's message lists the positions of the naked set (1 to 4 of them), or those outside
