@@ -16,7 +16,7 @@ struct TProgress {
     std::int64_t total = -1;
     std::int64_t done = 0;
     QElapsedTimer started;
-    qint64 lastDrawn = 0;
+    qint64 lastDrawn = -redrawMilliseconds; // the first puzzle is shown at once
 };
 
 TProgress progress;

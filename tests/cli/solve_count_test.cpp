@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QJsonArray>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -237,6 +238,23 @@ private slots:
         QCOMPARE(help.exitCode, 0);
         QVERIFY(help.out.contains("analyse"));
         QCOMPARE(runCli({"--version"}).exitCode, 0);
+    }
+
+    // On a terminal, standard error shows how far the run is; the line goes at the end.
+    void progressOnlyOnATerminal()
+    {
+        if (QStandardPaths::findExecutable("script").isEmpty())
+            QSKIP("no script(1) to run the program on a terminal");
+        const QString command = QString("\"%1\" count \"%2\" >/dev/null")
+                                    .arg(CLI_PATH, puzzleFile("tdoku_17_clue_sample300.txt"));
+        QProcess terminal;
+        terminal.start("script", {"-qec", command, "/dev/null"});
+        QVERIFY(terminal.waitForFinished(60000));
+        const QByteArray shown = terminal.readAllStandardOutput();
+        QVERIFY2(shown.startsWith("1/300  ") && shown.contains(" puzzles/s"), shown.constData());
+        QVERIFY(shown.endsWith("\r\033[K"));
+        const CliRun piped = runCli({"count", puzzleFile("tdoku_17_clue_sample300.txt")});
+        QCOMPARE(piped.err, QByteArray());
     }
 
     // A reader that stops early ends a long run at once, without a word on standard error.
