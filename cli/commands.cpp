@@ -3,10 +3,11 @@
 #include "board/board.h"
 #include "board/window_state.h"
 
-void loadPuzzle(const TGameRecord &record)
+void loadPuzzle(const TGameRecord &record, bool withOptions)
 {
     unpackBoard(record);
-    recalcOptions();
+    if (withOptions)
+        recalcOptions();
     solveState = ssStart;
 }
 

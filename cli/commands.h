@@ -6,9 +6,10 @@
 
 #include <QByteArray>
 
-// Puts a puzzle on the board as "open" does: digits and origins, options worked out from
-// the digits, the solve command back at its start.
-void loadPuzzle(const TGameRecord &record);
+// Puts a puzzle on the board as "open" does: digits and origins, the solve command back at
+// its start, and with withOptions the options worked out from the digits. The solve
+// command's search reads the digits only; the analysis needs the options.
+void loadPuzzle(const TGameRecord &record, bool withOptions);
 
 // What the output starts with: the CSV header line, or nothing.
 QByteArray outputHeader(const TCliOptions &options);

@@ -21,9 +21,8 @@ void countCommand(const TCliOptions &options, const TPuzzleSource &source, QByte
     const QString number = QString::number(found);
     if (options.format == TFormat::plain) {
         // "2+": at least two; the search stopped at the limit.
-        out += (puzzle + u' ' + number + QLatin1StringView(exhausted ? " " : "+ ") +
-                QLatin1StringView(verdict(found)) + u'\n')
-                   .toUtf8();
+        out += puzzle.toLatin1() + ' ' + QByteArray::number(found) + (exhausted ? " " : "+ ") +
+               verdict(found) + '\n';
     } else if (options.format == TFormat::csv) {
         out += (csvSource(source) + u',' + puzzle + u',' + number +
                 QLatin1StringView(exhausted ? ",yes," : ",no,") +

@@ -34,12 +34,15 @@ QString nameOf(const QString &path)
 // Hands the device's lines to take one by one, without their line ends; a line longer than
 // maxLineBytes is handed over empty and flagged, its bytes dropped as they come. False when
 // reading failed.
-template <class Take> bool forEachLine(QIODevice &device, Take take)
+template <class Take>
+bool forEachLine(QIODevice &device, Take take, const std::function<void()> &beforeReading = {})
 {
     QByteArray pending;
     bool overlong = false;
     QByteArray chunk(chunkBytes, Qt::Uninitialized);
     for (;;) {
+        if (beforeReading)
+            beforeReading();
         const qint64 got = device.read(chunk.data(), chunkBytes);
         if (got < 0)
             return false;
@@ -90,30 +93,34 @@ bool openInput(QFile &file, const QString &path)
     return true;
 }
 
-bool readTextFile(const QString &path, const TPuzzleHandler &handle)
+bool readTextFile(const QString &path, const TPuzzleHandler &handle,
+                  const std::function<void()> &beforeReading)
 {
     QFile file;
     if (!openInput(file, path))
         return false;
     bool allRead = true;
     TPuzzleSource source{path, 0};
-    const bool readThrough = forEachLine(file, [&](QByteArrayView bytes, bool overlong) {
-        ++source.line;
-        const QString line = overlong ? QString() : QString::fromUtf8(bytes);
-        if (!overlong && holdsNoCells(line))
-            return;
-        const auto digits = overlong ? std::nullopt : puzzleOfLine(line);
-        if (!digits) {
-            reportProblem(QStringLiteral("%1:%2: %3")
-                              .arg(nameOf(path))
-                              .arg(source.line)
-                              .arg(overlong ? QStringLiteral("line too long, no puzzle")
-                                            : QStringLiteral("not a puzzle")));
-            allRead = false;
-            return;
-        }
-        handle(source, puzzleRecord(*digits));
-    });
+    const bool readThrough = forEachLine(
+        file,
+        [&](QByteArrayView bytes, bool overlong) {
+            ++source.line;
+            const QString line = overlong ? QString() : QString::fromUtf8(bytes);
+            if (!overlong && holdsNoCells(line))
+                return;
+            const auto digits = overlong ? std::nullopt : puzzleOfLine(line);
+            if (!digits) {
+                reportProblem(QStringLiteral("%1:%2: %3")
+                                  .arg(nameOf(path))
+                                  .arg(source.line)
+                                  .arg(overlong ? QStringLiteral("line too long, no puzzle")
+                                                : QStringLiteral("not a puzzle")));
+                allRead = false;
+                return;
+            }
+            handle(source, puzzleRecord(*digits));
+        },
+        beforeReading);
     if (!readThrough) {
         reportProblem(QStringLiteral("%1: %2").arg(nameOf(path), file.errorString()));
         return false;
@@ -147,12 +154,14 @@ std::int64_t countLines(const QString &path)
 
 } // namespace
 
-bool readInputs(const QStringList &inputs, const TPuzzleHandler &handle)
+bool readInputs(const QStringList &inputs, const TPuzzleHandler &handle,
+                const std::function<void()> &beforeReading)
 {
     bool allRead = true;
     for (const QString &path : inputsOrStdin(inputs)) {
-        const bool read = path != standardInput && isGameFile(path) ? readGameFile(path, handle)
-                                                                    : readTextFile(path, handle);
+        const bool read = path != standardInput && isGameFile(path)
+                              ? readGameFile(path, handle)
+                              : readTextFile(path, handle, beforeReading);
         allRead = allRead && read;
     }
     return allRead;

@@ -19,8 +19,10 @@ struct TPuzzleSource {
 using TPuzzleHandler = std::function<void(const TPuzzleSource &, const TGameRecord &)>;
 
 // Hands every puzzle of the inputs to handle, in order; no inputs means standard input.
-// False when something was refused: a line that is no puzzle, a file that cannot be read.
-bool readInputs(const QStringList &inputs, const TPuzzleHandler &handle);
+// beforeReading is called before every read, which may wait for more input. False when
+// something was refused: a line that is no puzzle, a file that cannot be read.
+bool readInputs(const QStringList &inputs, const TPuzzleHandler &handle,
+                const std::function<void()> &beforeReading);
 
 // How many puzzles the inputs hold, for the progress; negative when standard input is one of
 // them, as it can be read only once.

@@ -26,22 +26,24 @@ TCommandRun commandRun(TCommand command)
     return solveCommand;
 }
 
-// Every puzzle in turn, its output written as soon as it is complete.
+// Every puzzle in turn, its output written out soon after it is complete.
 int run(const TCliOptions &options)
 {
     const TCommandRun command = commandRun(options.command);
+    const bool analyse = options.command == TCommand::analyse;
+    const auto onePuzzle = [&](const TPuzzleSource &source, const TGameRecord &record) {
+        loadPuzzle(record, analyse);
+        QByteArray out;
+        command(options, source, out);
+        writeOut(out);
+        puzzleDone();
+    };
     startProgress(progressShown() ? countPuzzles(options.inputs) : -1);
     bool allRead = true;
     try {
         writeOut(outputHeader(options));
-        allRead =
-            readInputs(options.inputs, [&](const TPuzzleSource &source, const TGameRecord &record) {
-                loadPuzzle(record);
-                QByteArray out;
-                command(options, source, out);
-                writeOut(out);
-                puzzleDone();
-            });
+        allRead = readInputs(options.inputs, onePuzzle, flushOut);
+        flushOut();
     } catch (const TOutputClosed &) {
         // The reader has gone: nothing more is wanted.
     }

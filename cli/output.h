@@ -1,5 +1,6 @@
-// Standard output, written as it is produced: each puzzle's lines go out at once, so that a
-// pipe or `head` sees them while the run goes on.
+// Standard output, written as it is produced: what the commands write is held back only
+// briefly, so that a pipe or `head` sees it while the run goes on, without a system call for
+// every puzzle of a fast run.
 #pragma once
 
 #include <QByteArray>
@@ -8,6 +9,8 @@
 // the run then ends quietly.
 struct TOutputClosed {};
 
-// Writes all of the bytes; throws TOutputClosed when the reader has gone, and reports any
-// other failure on standard error before it throws.
+// Takes bytes to write; they go out at once on a terminal, and elsewhere when enough have
+// come together or some time has passed since the last write.
 void writeOut(const QByteArray &bytes);
+// Writes out what is held back: before the program waits for input, and at its end.
+void flushOut();
