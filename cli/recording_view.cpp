@@ -7,11 +7,12 @@
 
 namespace {
 
-std::array<TOptions, 81> optionsByField()
+// The options in the board's own order (cellOf), read in one sweep: taken at every step.
+std::array<TOptions, 81> boardOptions()
 {
     std::array<TOptions, 81> options;
-    for (unsigned field = 1; field <= 81; ++field)
-        options[field - 1] = fieldOf(field).options;
+    for (unsigned cell = 0; cell < 81; ++cell)
+        options[cell] = board[cell].options;
     return options;
 }
 
@@ -35,7 +36,7 @@ void RecordingView::waitForGo()
 
 void RecordingView::findShown()
 {
-    const auto now = optionsByField();
+    const auto now = boardOptions();
     if (!steps.empty() && steps.back().message == lastMessage && now == before) {
         repeated = true;
         stopRequest = true; // as a person would press "stop"
@@ -51,14 +52,14 @@ void RecordingView::findApplied()
     applying = false;
     TStep &step = steps.back();
     for (std::uint8_t field = 1; field <= 81; ++field) {
-        const TOptions now = fieldOf(field).options, was = before[field - 1u];
-        for (std::uint8_t d = 1; d <= 9; ++d)
-            if ((was & ~now) & digitSet(d))
-                step.removed.push_back({field, d});
+        const TOptions now = board[cellOf(field)].options, was = before[cellOf(field)];
+        if (now == was)
+            continue;
+        for (TOptions gone = was & TOptions(~now); gone; gone = withoutLowestBit(gone))
+            step.removed.push_back({field, std::uint8_t(lowestBitIndex(gone))});
         if (optionCount(was) > 1 && optionCount(now) == 1)
             step.placed.push_back({field, std::uint8_t(lowestBitIndex(now))});
     }
-    before = optionsByField();
     if (steps.size() >= stepLimit) {
         limitReached = true;
         stopRequest = true;

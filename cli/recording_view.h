@@ -62,7 +62,7 @@ struct RecordingView : BoardView {
 
 private:
     unsigned stepLimit;
-    std::array<TOptions, 81> before{}; // the options when the last find was shown
+    std::array<TOptions, 81> before{}; // the board's options when the last find was shown
     bool applying = false;             // a find was shown and is being applied
 
     void findShown();
