@@ -257,16 +257,26 @@ private slots:
         QCOMPARE(piped.err, QByteArray());
     }
 
-    // A reader that stops early ends a long run at once, without a word on standard error.
+    // A reader that stops early ends a long run at once, without a word on standard error;
+    // also where the signal of a closed pipe is ignored and writing fails instead.
+    void aClosedPipeEndsTheRunQuietly_data()
+    {
+        QTest::addColumn<QString>("signal");
+        QTest::newRow("signal") << "";
+        QTest::newRow("write error") << "trap '' PIPE;";
+    }
+
     void aClosedPipeEndsTheRunQuietly()
     {
+        QFETCH(QString, signal);
+        const QString script = signal + "printf '%081d\\n' 0 | { \"$0\" solve --limit 100000000; "
+                                        "echo status $? >&2; } | head -n 3";
         QProcess shell;
-        shell.start("sh", {"-c", "printf '%081d\\n' 0 | \"$0\" solve --limit 100000000 | head -n 3",
-                           QStringLiteral(CLI_PATH)});
+        shell.start("sh", {"-c", script, QStringLiteral(CLI_PATH)});
         QVERIFY(shell.waitForFinished(10000));
-        QCOMPARE(shell.exitCode(), 0);
         QCOMPARE(shell.readAllStandardOutput().count('\n'), 3);
-        QCOMPARE(shell.readAllStandardError(), QByteArray());
+        const QByteArray err = shell.readAllStandardError();
+        QCOMPARE(err, signal.isEmpty() ? QByteArray("status 141\n") : QByteArray("status 0\n"));
     }
 };
 

@@ -105,6 +105,7 @@ private slots:
         file.close();
         const QStringList fromCli = cliMessages(game);
         QCOMPARE(fromCli.size(), 3); // a single, the report, and the report as the last word
+        QCOMPARE(fromCli[2], fromCli[1]);
         const QStringList fromWindow = windowMessages(game, 6);
         QCOMPARE(fromWindow.mid(0, 2), fromCli.mid(0, 2));
         for (const QString &message : fromWindow.mid(2))
