@@ -93,6 +93,27 @@ bool openInput(QFile &file, const QString &path)
     return true;
 }
 
+// One line of a text input: skipped when it holds no cells, reported when it holds no
+// puzzle, else handed on. False when it was refused.
+bool takeLine(const TPuzzleSource &source, QByteArrayView bytes, bool overlong,
+              const TPuzzleHandler &handle)
+{
+    const QString line = overlong ? QString() : QString::fromUtf8(bytes);
+    if (!overlong && holdsNoCells(line))
+        return true;
+    const auto digits = overlong ? std::nullopt : puzzleOfLine(line);
+    if (!digits) {
+        reportProblem(QStringLiteral("%1:%2: %3")
+                          .arg(nameOf(source.file))
+                          .arg(source.line)
+                          .arg(overlong ? QStringLiteral("line too long, no puzzle")
+                                        : QStringLiteral("not a puzzle")));
+        return false;
+    }
+    handle(source, puzzleRecord(*digits));
+    return true;
+}
+
 bool readTextFile(const QString &path, const TPuzzleHandler &handle,
                   const std::function<void()> &beforeReading)
 {
@@ -101,27 +122,11 @@ bool readTextFile(const QString &path, const TPuzzleHandler &handle,
         return false;
     bool allRead = true;
     TPuzzleSource source{path, 0};
-    const bool readThrough = forEachLine(
-        file,
-        [&](QByteArrayView bytes, bool overlong) {
-            ++source.line;
-            const QString line = overlong ? QString() : QString::fromUtf8(bytes);
-            if (!overlong && holdsNoCells(line))
-                return;
-            const auto digits = overlong ? std::nullopt : puzzleOfLine(line);
-            if (!digits) {
-                reportProblem(QStringLiteral("%1:%2: %3")
-                                  .arg(nameOf(path))
-                                  .arg(source.line)
-                                  .arg(overlong ? QStringLiteral("line too long, no puzzle")
-                                                : QStringLiteral("not a puzzle")));
-                allRead = false;
-                return;
-            }
-            handle(source, puzzleRecord(*digits));
-        },
-        beforeReading);
-    if (!readThrough) {
+    const auto take = [&](QByteArrayView bytes, bool overlong) {
+        ++source.line;
+        allRead = takeLine(source, bytes, overlong, handle) && allRead;
+    };
+    if (!forEachLine(file, take, beforeReading)) {
         reportProblem(QStringLiteral("%1: %2").arg(nameOf(path), file.errorString()));
         return false;
     }
