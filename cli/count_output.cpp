@@ -21,8 +21,8 @@ void countCommand(const TCliOptions &options, const TPuzzleSource &source, QByte
     const QString number = QString::number(found);
     if (options.format == TFormat::plain) {
         // "2+": at least two; the search stopped at the limit.
-        out += puzzle.toLatin1() + ' ' + QByteArray::number(found) + (exhausted ? " " : "+ ") +
-               verdict(found) + '\n';
+        out.append(puzzle.toLatin1()).append(' ').append(QByteArray::number(found));
+        out.append(exhausted ? " " : "+ ").append(verdict(found)).append('\n');
     } else if (options.format == TFormat::csv) {
         out += (csvSource(source) + u',' + puzzle + u',' + number +
                 QLatin1StringView(exhausted ? ",yes," : ",no,") +

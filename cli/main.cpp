@@ -31,11 +31,12 @@ int run(const TCliOptions &options)
 {
     const TCommandRun command = commandRun(options.command);
     const bool analyse = options.command == TCommand::analyse;
+    QByteArray out; // kept from puzzle to puzzle, with its memory
     const auto onePuzzle = [&](const TPuzzleSource &source, const TGameRecord &record) {
         loadPuzzle(record, analyse);
-        QByteArray out;
         command(options, source, out);
         writeOut(out);
+        out.resize(0);
         puzzleDone();
     };
     startProgress(progressShown() ? countPuzzles(options.inputs) : -1);
