@@ -3,6 +3,7 @@
 // and once as the program a user starts, with its output thrown away. The difference is what
 // reading, writing and starting the program cost.
 #include "analysis/analysis.h"
+#include "analysis/elimination_memory.h"
 #include "board/board.h"
 #include "board/window_state.h"
 #include "puzzle_folder.h"
@@ -121,6 +122,7 @@ void compare(benchmark::State &state, const std::string &file, std::vector<std::
     double engineSeconds = 1e9, cliSeconds = 1e9, startSeconds = 1e9;
     for (auto _ : state) {
         for (int round = 0; round < rounds; ++round) {
+            forgetEliminations(); // each round starts afresh, as the program does
             const double start = processSeconds();
             for (const std::string &puzzle : puzzles) {
                 loadBoard(puzzle, command[0] == "analyse");
