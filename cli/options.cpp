@@ -19,35 +19,32 @@ const QString summary = QStringLiteral(
     "or standard input ('-' or no file). Exit status: 0 all read, 1 some input refused,\n"
     "2 usage error.");
 
-struct TParser {
-    QCommandLineParser parser;
-    QCommandLineOption limit{QStringLiteral("limit"),
-                             QStringLiteral("Solutions to look for (solve: 1, count: 2)."),
-                             QStringLiteral("N")};
-    QCommandLineOption format{QStringLiteral("format"),
-                              QStringLiteral("plain, csv (solve, count) or json (one object a "
-                                             "line)."),
-                              QStringLiteral("FORMAT"), QStringLiteral("plain")};
-    QCommandLineOption steps{QStringLiteral("steps"),
-                             QStringLiteral("analyse: every step's message and what it removes "
-                                            "and places.")};
-    QCommandLineOption maxSteps{QStringLiteral("max-steps"),
-                                QStringLiteral("analyse: steps a puzzle may take (10000)."),
-                                QStringLiteral("N"), QStringLiteral("10000")};
+const QCommandLineOption limitOption(QStringLiteral("limit"),
+                                     QStringLiteral("Solutions to look for (solve: 1, count: 2)."),
+                                     QStringLiteral("N"));
+const QCommandLineOption
+    formatOption(QStringLiteral("format"),
+                 QStringLiteral("plain, csv (solve, count) or json (one object a line)."),
+                 QStringLiteral("FORMAT"), QStringLiteral("plain"));
+const QCommandLineOption
+    stepsOption(QStringLiteral("steps"),
+                QStringLiteral("analyse: every step's message and what it removes and places."));
+const QCommandLineOption maxStepsOption(QStringLiteral("max-steps"),
+                                        QStringLiteral("analyse: steps a puzzle may take (10000)."),
+                                        QStringLiteral("N"), QStringLiteral("10000"));
 
-    TParser()
-    {
-        parser.setApplicationDescription(summary);
-        parser.addHelpOption();
-        parser.addVersionOption();
-        parser.addOptions({limit, format, steps, maxSteps});
-        parser.addPositionalArgument(QStringLiteral("command"),
-                                     QStringLiteral("solve, count or analyse"));
-        parser.addPositionalArgument(QStringLiteral("files"),
-                                     QStringLiteral("Puzzle files; '-' is standard input."),
-                                     QStringLiteral("[FILE...]"));
-    }
-};
+void setUpParser(QCommandLineParser &parser)
+{
+    parser.setApplicationDescription(summary);
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOptions({limitOption, formatOption, stepsOption, maxStepsOption});
+    parser.addPositionalArgument(QStringLiteral("command"),
+                                 QStringLiteral("solve, count or analyse"));
+    parser.addPositionalArgument(QStringLiteral("files"),
+                                 QStringLiteral("Puzzle files; '-' is standard input."),
+                                 QStringLiteral("[FILE...]"));
+}
 
 std::nullopt_t usageError(const QString &text)
 {
@@ -90,12 +87,12 @@ std::optional<unsigned> positive(const QString &text, unsigned max)
 }
 
 // The options that belong to one command only, and the values that must make sense.
-std::optional<TCliOptions> checked(const TParser &p, TCliOptions o)
+std::optional<TCliOptions> checked(const QCommandLineParser &parser, TCliOptions o)
 {
     const bool analyse = o.command == TCommand::analyse;
-    if (analyse && p.parser.isSet(p.limit))
+    if (analyse && parser.isSet(limitOption))
         return usageError(QStringLiteral("--limit is for solve and count"));
-    if (!analyse && (p.parser.isSet(p.steps) || p.parser.isSet(p.maxSteps)))
+    if (!analyse && (parser.isSet(stepsOption) || parser.isSet(maxStepsOption)))
         return usageError(QStringLiteral("--steps and --max-steps are for analyse"));
     if (analyse && o.format == TFormat::csv)
         return usageError(QStringLiteral("analyse writes plain or json"));
@@ -109,14 +106,15 @@ std::optional<TCliOptions> checked(const TParser &p, TCliOptions o)
 
 std::optional<TCliOptions> parseOptions(const QStringList &arguments)
 {
-    TParser p;
-    if (!p.parser.parse(arguments))
-        return usageError(p.parser.errorText());
-    if (p.parser.isSet(QStringLiteral("help")))
-        p.parser.showHelp(exitDone);
-    if (p.parser.isSet(QStringLiteral("version")))
-        p.parser.showVersion();
-    QStringList positional = p.parser.positionalArguments();
+    QCommandLineParser parser;
+    setUpParser(parser);
+    if (!parser.parse(arguments))
+        return usageError(parser.errorText());
+    if (parser.isSet(QStringLiteral("help")))
+        parser.showHelp(exitDone);
+    if (parser.isSet(QStringLiteral("version")))
+        parser.showVersion();
+    QStringList positional = parser.positionalArguments();
     if (positional.isEmpty())
         return usageError(QStringLiteral("no command given (solve, count or analyse)"));
     TCliOptions o;
@@ -125,20 +123,20 @@ std::optional<TCliOptions> parseOptions(const QStringList &arguments)
         return usageError(QStringLiteral("unknown command (solve, count or analyse)"));
     o.command = *command;
     o.inputs = positional;
-    const auto format = formatNamed(p.parser.value(p.format));
+    const auto format = formatNamed(parser.value(formatOption));
     if (!format)
         return usageError(QStringLiteral("unknown format (plain, csv or json)"));
     o.format = *format;
-    o.steps = p.parser.isSet(p.steps);
+    o.steps = parser.isSet(stepsOption);
     constexpr unsigned manySolutions = 1u << 30;
-    const QString limitText = p.parser.isSet(p.limit)        ? p.parser.value(p.limit)
+    const QString limitText = parser.isSet(limitOption)      ? parser.value(limitOption)
                               : o.command == TCommand::count ? QStringLiteral("2")
                                                              : QStringLiteral("1");
     const auto limit = positive(limitText, manySolutions);
-    const auto maxSteps = positive(p.parser.value(p.maxSteps), manySolutions);
+    const auto maxSteps = positive(parser.value(maxStepsOption), manySolutions);
     if (!limit || !maxSteps)
         return usageError(QStringLiteral("--limit and --max-steps take a whole number from 1"));
     o.limit = *limit;
     o.maxSteps = *maxSteps;
-    return checked(p, o);
+    return checked(parser, o);
 }
