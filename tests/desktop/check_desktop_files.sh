@@ -26,12 +26,13 @@ PY
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 DESTDIR=$root cmake --install "$build_dir" --prefix /usr >/dev/null
-for file in games/sudoku-glomper \
+for file in games/sudoku-glomper games/sudoku-glomper-cli \
     share/applications/net.glomper.SudokuGlomper.desktop \
     share/metainfo/net.glomper.SudokuGlomper.metainfo.xml \
     share/mime/packages/sudoku-glomper.xml \
     share/sudoku-glomper/help/math/sudoku-solver.html share/sudoku-glomper/help/math/index.html \
-    share/man/man6/sudoku-glomper.6.gz share/doc/sudoku-glomper/copyright \
+    share/man/man6/sudoku-glomper.6.gz share/man/man6/sudoku-glomper-cli.6.gz \
+    share/doc/sudoku-glomper/copyright \
     share/icons/hicolor/scalable/apps/sudoku-glomper.svg \
     share/icons/hicolor/{16x16,22x22,24x24,32x32,48x48,64x64,128x128,256x256}/apps/sudoku-glomper.png; do
     [ -f "$root/usr/$file" ] || fail "not installed: $file"

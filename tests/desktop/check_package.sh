@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The Debian package holds what an install puts in place, and lintian finds no error in it.
+# The Debian package holds what an install puts in place, the command-line program and its
+# manual page among it, and lintian finds no error in it.
 # usage: check_package.sh BUILD_DIR
 set -euo pipefail
 build_dir=$1
@@ -19,6 +20,9 @@ if ! diff -u "$work/installed.txt" "$work/unpacked.txt"; then
     exit 1
 fi
 
+for file in ./usr/games/sudoku-glomper-cli ./usr/share/man/man6/sudoku-glomper-cli.6.gz; do
+    grep -qx "$file" "$work/unpacked.txt" || { echo "FAIL: the package lacks $file"; exit 1; }
+done
 dpkg-deb -f "$deb" Depends | grep -q 'qt6-qpa-plugins' || { echo "FAIL: Depends"; exit 1; }
 lintian --fail-on error "$deb"
 echo "package checked: $(wc -l <"$work/unpacked.txt") files"

@@ -36,6 +36,11 @@ void setPuzzleFolder(const std::string &folder)
     puzzleFolder = folder;
 }
 
+std::string puzzlePath(const std::string &fileName)
+{
+    return (puzzleFolder / fileName).string();
+}
+
 std::vector<std::string> readPuzzleLines(const std::string &fileName)
 {
     std::ifstream in(puzzleFolder / fileName);

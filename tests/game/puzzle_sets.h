@@ -11,6 +11,9 @@
 // Puzzle files are read from `folder` from now on instead of the tests' own data.
 void setPuzzleFolder(const std::string &folder);
 
+// Where a file of the puzzle folder is.
+std::string puzzlePath(const std::string &fileName);
+
 // The lines of a file in the puzzle folder, without comments and blank lines.
 std::vector<std::string> readPuzzleLines(const std::string &fileName);
 

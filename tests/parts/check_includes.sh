@@ -15,6 +15,7 @@ rules=(
     "io_unit:(board/.*|game_file\.h|puzzle_text\.h)"
     "Unit1/widgets:widgets/.*"
     "Unit1/form:.*"
+    "cli:((board|analysis|solve)/.*|view\.h|pause\.h|game_file\.h|puzzle_text\.h|version\.h|(commands|diagnostics|input|options|output|record_formats|recording_view|solve_presses|step_kinds)\.h)"
 )
 # A new folder needs a rule.
 for folder in game_unit/*/ Unit1/*/; do
@@ -40,6 +41,12 @@ done
 
 if grep -rn '^#include <Q' game_unit; then
     echo "FAIL: the game logic includes Qt"
+    failures=$((failures + 1))
+fi
+
+# The command line needs no display: Qt Core only.
+if grep -rnE '^#include <Q(Application|Gui|Widget|Label|Painter|Image)|^#include <Qt(Gui|Widgets)' cli; then
+    echo "FAIL: the command line includes more than Qt Core"
     failures=$((failures + 1))
 fi
 

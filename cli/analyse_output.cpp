@@ -1,0 +1,134 @@
+// analyse: the GO analysis of each puzzle, its steps with the window's messages, and a
+// summary: how it ended, the steps by strategy and the grade.
+#include "analysis/analysis.h"
+#include "commands.h"
+#include "puzzle_text.h"
+#include "record_formats.h"
+#include "recording_view.h"
+#include "step_kinds.h"
+
+#include <QJsonArray>
+
+namespace {
+
+const char *endName(TAnalysisEnd end)
+{
+    switch (end) {
+    case TAnalysisEnd::solved:
+        return "solved";
+    case TAnalysisEnd::stuck:
+        return "stuck";
+    case TAnalysisEnd::insufficient:
+        return "insufficient";
+    case TAnalysisEnd::stepLimit:
+        return "limit";
+    }
+    return "";
+}
+
+// "r3c5" for field 23.
+QByteArray fieldName(std::uint8_t field)
+{
+    return 'r' + QByteArray::number((field - 1) / 9 + 1) + 'c' +
+           QByteArray::number((field - 1) % 9 + 1);
+}
+
+// "r1c3:147 r2c5:3": the options a step removed, field by field.
+QByteArray removedText(const std::vector<TFieldDigit> &removed)
+{
+    QByteArray text;
+    for (std::size_t i = 0; i < removed.size(); ++i) {
+        if (i == 0 || removed[i].field != removed[i - 1].field)
+            text += (i == 0 ? "" : " ") + fieldName(removed[i].field) + ':';
+        text += char('0' + removed[i].digit);
+    }
+    return text;
+}
+
+QByteArray placedText(const std::vector<TFieldDigit> &placed)
+{
+    QByteArray text;
+    for (const TFieldDigit &p : placed)
+        text += (text.isEmpty() ? "" : " ") + fieldName(p.field) + '=' + char('0' + p.digit);
+    return text;
+}
+
+QByteArray plainSummary(const QString &puzzle, const RecordingView &view,
+                        const TStrategyCounts &counts)
+{
+    QByteArray line = puzzle.toLatin1() + ' ' + endName(view.end()) + " grade=" + gradeOf(counts) +
+                      " steps=" + QByteArray::number(view.steps.size());
+    for (std::size_t s = 0; s < stInsufficient; ++s)
+        line += ' ' + QByteArray(strategyNames[s]) + '=' + QByteArray::number(counts[s]);
+    return line + '\n';
+}
+
+// Tab-separated, so that the messages keep their spaces: "step", number, message, what it
+// removed, what it placed; then "end" and the analysis's last message.
+QByteArray plainSteps(const RecordingView &view)
+{
+    QByteArray text;
+    for (std::size_t i = 0; i < view.steps.size(); ++i) {
+        const TStep &step = view.steps[i];
+        text += "step\t" + QByteArray::number(i + 1) + '\t' +
+                QByteArray::fromStdString(step.message) + '\t' + removedText(step.removed) + '\t' +
+                placedText(step.placed) + '\n';
+    }
+    return text + "end\t" + QByteArray::fromStdString(view.lastMessage) + '\n';
+}
+
+QJsonArray jsonFieldDigits(const std::vector<TFieldDigit> &list)
+{
+    QJsonArray array;
+    for (const TFieldDigit &item : list)
+        array.append(QJsonObject{{QStringLiteral("field"), item.field},
+                                 {QStringLiteral("digit"), item.digit}});
+    return array;
+}
+
+QJsonArray jsonSteps(const std::vector<TStep> &steps)
+{
+    QJsonArray array;
+    for (const TStep &step : steps)
+        array.append(QJsonObject{{QStringLiteral("message"), QString::fromStdString(step.message)},
+                                 {QStringLiteral("removes"), jsonFieldDigits(step.removed)},
+                                 {QStringLiteral("places"), jsonFieldDigits(step.placed)}});
+    return array;
+}
+
+QJsonObject jsonSummary(const TPuzzleSource &source, const QString &puzzle,
+                        const RecordingView &view, const TStrategyCounts &counts)
+{
+    QJsonObject object = jsonPuzzle(source, puzzle);
+    object[QStringLiteral("end")] = endName(view.end());
+    object[QStringLiteral("solved")] = view.end() == TAnalysisEnd::solved;
+    object[QStringLiteral("grade")] = gradeOf(counts);
+    object[QStringLiteral("step_count")] = qint64(view.steps.size());
+    QJsonObject strategies;
+    for (std::size_t s = 0; s < stInsufficient; ++s)
+        strategies[strategyNames[s]] = qint64(counts[s]);
+    object[QStringLiteral("strategies")] = strategies;
+    return object;
+}
+
+} // namespace
+
+void analyseCommand(const TCliOptions &options, const TPuzzleSource &source, QByteArray &out)
+{
+    const QString puzzle = boardLine();
+    RecordingView view(options.maxSteps);
+    runAnalysis(view);
+    const TStrategyCounts counts = countStrategies(view.steps);
+    if (options.format == TFormat::json) {
+        QJsonObject object = jsonSummary(source, puzzle, view, counts);
+        if (options.steps) {
+            object[QStringLiteral("steps")] = jsonSteps(view.steps);
+            object[QStringLiteral("final_message")] = QString::fromStdString(view.lastMessage);
+        }
+        out += jsonLine(object);
+        return;
+    }
+    if (options.steps)
+        out += plainSteps(view);
+    out += plainSummary(puzzle, view, counts);
+}

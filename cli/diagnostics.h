@@ -1,0 +1,21 @@
+// Standard error: input that was refused, and the progress of a long run. Progress is shown
+// only when standard error is a terminal, so that pipes and logs stay clean.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+// Reports a problem with the input on a line of its own.
+void reportProblem(const QString &text);
+
+// Starts showing progress when standard error is a terminal; total is the number of puzzles
+// to come, or negative when it is not known (standard input).
+void startProgress(std::int64_t total);
+// One more puzzle done; the line is redrawn a few times a second at most.
+void puzzleDone();
+// Removes the progress line.
+void endProgress();
+
+// Whether progress is shown: standard error is a terminal.
+bool progressShown();

@@ -1,0 +1,184 @@
+#include "input.h"
+
+#include "diagnostics.h"
+#include "puzzle_text.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <optional>
+
+namespace {
+
+const QString standardInput = QStringLiteral("-");
+
+// Longer lines are refused without being kept: they hold no puzzle anyway.
+constexpr qsizetype maxLineBytes = maxPuzzleTextLength;
+constexpr qint64 chunkBytes = 64 * 1024;
+
+bool isGameFile(const QString &path)
+{
+    return path.endsWith(QStringLiteral(".sdk"), Qt::CaseInsensitive);
+}
+
+QStringList inputsOrStdin(const QStringList &inputs)
+{
+    return inputs.isEmpty() ? QStringList{standardInput} : inputs;
+}
+
+QString nameOf(const QString &path)
+{
+    return path == standardInput ? QStringLiteral("(standard input)") : path;
+}
+
+// Hands the device's lines to take one by one, without their line ends; a line longer than
+// maxLineBytes is handed over empty and flagged, its bytes dropped as they come. False when
+// reading failed.
+template <class Take>
+bool forEachLine(QIODevice &device, Take take, const std::function<void()> &beforeReading = {})
+{
+    QByteArray pending;
+    bool overlong = false;
+    QByteArray chunk(chunkBytes, Qt::Uninitialized);
+    for (;;) {
+        if (beforeReading)
+            beforeReading();
+        const qint64 got = device.read(chunk.data(), chunkBytes);
+        if (got < 0)
+            return false;
+        if (got == 0)
+            break;
+        const QByteArrayView bytes(chunk.constData(), got);
+        qsizetype start = 0;
+        for (qsizetype end; (end = bytes.indexOf('\n', start)) >= 0; start = end + 1) {
+            if (!overlong)
+                pending.append(bytes.sliced(start, end - start));
+            take(QByteArrayView(pending), overlong || pending.size() > maxLineBytes);
+            pending.clear();
+            overlong = false;
+        }
+        if (!overlong)
+            pending.append(bytes.sliced(start));
+        if (pending.size() > maxLineBytes) {
+            overlong = true;
+            pending.clear();
+        }
+    }
+    if (overlong || !pending.isEmpty())
+        take(QByteArrayView(pending), overlong);
+    return true;
+}
+
+// The puzzle of a line; a colon ends it, so "puzzle:count" and "puzzle:solution" lines of
+// puzzle collections are read as their puzzle.
+std::optional<TPuzzleDigits> puzzleOfLine(QStringView line)
+{
+    const qsizetype colon = line.indexOf(u':');
+    return readPuzzleText(colon < 0 ? line : line.first(colon));
+}
+
+bool openInput(QFile &file, const QString &path)
+{
+    if (path == standardInput)
+        return file.open(stdin, QIODevice::ReadOnly | QIODevice::Unbuffered);
+    if (QFileInfo(path).isDir()) {
+        reportProblem(QStringLiteral("%1: is a folder").arg(path));
+        return false;
+    }
+    file.setFileName(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        reportProblem(QStringLiteral("%1: %2").arg(path, file.errorString()));
+        return false;
+    }
+    return true;
+}
+
+// One line of a text input: skipped when it holds no cells, reported when it holds no
+// puzzle, else handed on. False when it was refused.
+bool takeLine(const TPuzzleSource &source, QByteArrayView bytes, bool overlong,
+              const TPuzzleHandler &handle)
+{
+    const QString line = overlong ? QString() : QString::fromUtf8(bytes);
+    if (!overlong && holdsNoCells(line))
+        return true;
+    const auto digits = overlong ? std::nullopt : puzzleOfLine(line);
+    if (!digits) {
+        reportProblem(QStringLiteral("%1:%2: %3")
+                          .arg(nameOf(source.file))
+                          .arg(source.line)
+                          .arg(overlong ? QStringLiteral("line too long, no puzzle")
+                                        : QStringLiteral("not a puzzle")));
+        return false;
+    }
+    handle(source, puzzleRecord(*digits));
+    return true;
+}
+
+bool readTextFile(const QString &path, const TPuzzleHandler &handle,
+                  const std::function<void()> &beforeReading)
+{
+    QFile file;
+    if (!openInput(file, path))
+        return false;
+    bool allRead = true;
+    TPuzzleSource source{path, 0};
+    const auto take = [&](QByteArrayView bytes, bool overlong) {
+        ++source.line;
+        allRead = takeLine(source, bytes, overlong, handle) && allRead;
+    };
+    if (!forEachLine(file, take, beforeReading)) {
+        reportProblem(QStringLiteral("%1: %2").arg(nameOf(path), file.errorString()));
+        return false;
+    }
+    return allRead;
+}
+
+// A game file, read by the program's own reader as "open" reads it.
+bool readGameFile(const QString &path, const TPuzzleHandler &handle)
+{
+    const fileResult result = openGame([&] { return path; }, [](const QString &) {});
+    if (result != frDone) {
+        reportProblem(QStringLiteral("%1: not a game file (162 bytes, digits 0 to 9)").arg(path));
+        return false;
+    }
+    handle(TPuzzleSource{path, 0}, recordBuf);
+    return true;
+}
+
+std::int64_t countLines(const QString &path)
+{
+    QFile file(path);
+    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return 0;
+    std::int64_t count = 0;
+    forEachLine(file, [&](QByteArrayView bytes, bool overlong) {
+        count += !overlong && !holdsNoCells(QString::fromUtf8(bytes));
+    });
+    return count;
+}
+
+} // namespace
+
+bool readInputs(const QStringList &inputs, const TPuzzleHandler &handle,
+                const std::function<void()> &beforeReading)
+{
+    bool allRead = true;
+    for (const QString &path : inputsOrStdin(inputs)) {
+        const bool read = path != standardInput && isGameFile(path)
+                              ? readGameFile(path, handle)
+                              : readTextFile(path, handle, beforeReading);
+        allRead = allRead && read;
+    }
+    return allRead;
+}
+
+std::int64_t countPuzzles(const QStringList &inputs)
+{
+    std::int64_t total = 0;
+    for (const QString &path : inputsOrStdin(inputs)) {
+        if (path == standardInput)
+            return -1;
+        total += isGameFile(path) ? 1 : countLines(path);
+    }
+    return total;
+}

@@ -1,0 +1,142 @@
+#include "options.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include <cstdio>
+
+namespace {
+
+const QString summary = QStringLiteral(
+    "Solves, counts and analyses Sudoku puzzles in batches with the engine of sudoku-glomper.\n"
+    "\n"
+    "Commands:\n"
+    "  solve    the first solutions of every puzzle, in the order of the solve button\n"
+    "  count    the number of solutions up to the limit: none, unique or multiple\n"
+    "  analyse  the step-by-step analysis of GO: solved or not, strategies used, grade\n"
+    "\n"
+    "Input: one puzzle a line (81 cells, '.' or '0' empty, '#' comments), .sdk game files,\n"
+    "or standard input ('-' or no file). Exit status: 0 all read, 1 some input refused,\n"
+    "2 usage error.");
+
+const QCommandLineOption limitOption(QStringLiteral("limit"),
+                                     QStringLiteral("Solutions to look for (solve: 1, count: 2)."),
+                                     QStringLiteral("N"));
+const QCommandLineOption
+    formatOption(QStringLiteral("format"),
+                 QStringLiteral("plain, csv (solve, count) or json (one object a line)."),
+                 QStringLiteral("FORMAT"), QStringLiteral("plain"));
+const QCommandLineOption
+    stepsOption(QStringLiteral("steps"),
+                QStringLiteral("analyse: every step's message and what it removes and places."));
+const QCommandLineOption maxStepsOption(QStringLiteral("max-steps"),
+                                        QStringLiteral("analyse: steps a puzzle may take (10000)."),
+                                        QStringLiteral("N"), QStringLiteral("10000"));
+
+void setUpParser(QCommandLineParser &parser)
+{
+    parser.setApplicationDescription(summary);
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOptions({limitOption, formatOption, stepsOption, maxStepsOption});
+    parser.addPositionalArgument(QStringLiteral("command"),
+                                 QStringLiteral("solve, count or analyse"));
+    parser.addPositionalArgument(QStringLiteral("files"),
+                                 QStringLiteral("Puzzle files; '-' is standard input."),
+                                 QStringLiteral("[FILE...]"));
+}
+
+std::nullopt_t usageError(const QString &text)
+{
+    std::fprintf(stderr, "%s: %s\nTry '%s --help'.\n",
+                 qPrintable(QCoreApplication::applicationName()), qPrintable(text),
+                 qPrintable(QCoreApplication::applicationName()));
+    return std::nullopt;
+}
+
+std::optional<TCommand> commandNamed(const QString &name)
+{
+    if (name == u"solve")
+        return TCommand::solve;
+    if (name == u"count")
+        return TCommand::count;
+    if (name == u"analyse")
+        return TCommand::analyse;
+    return std::nullopt;
+}
+
+std::optional<TFormat> formatNamed(const QString &name)
+{
+    if (name == u"plain")
+        return TFormat::plain;
+    if (name == u"csv")
+        return TFormat::csv;
+    if (name == u"json")
+        return TFormat::json;
+    return std::nullopt;
+}
+
+// A whole number from 1 up to max.
+std::optional<unsigned> positive(const QString &text, unsigned max)
+{
+    bool ok = false;
+    const qulonglong n = text.toULongLong(&ok);
+    if (!ok || n < 1 || n > max)
+        return std::nullopt;
+    return unsigned(n);
+}
+
+// The options that belong to one command only, and the values that must make sense.
+std::optional<TCliOptions> checked(const QCommandLineParser &parser, TCliOptions o)
+{
+    const bool analyse = o.command == TCommand::analyse;
+    if (analyse && parser.isSet(limitOption))
+        return usageError(QStringLiteral("--limit is for solve and count"));
+    if (!analyse && (parser.isSet(stepsOption) || parser.isSet(maxStepsOption)))
+        return usageError(QStringLiteral("--steps and --max-steps are for analyse"));
+    if (analyse && o.format == TFormat::csv)
+        return usageError(QStringLiteral("analyse writes plain or json"));
+    if (o.command == TCommand::count && o.limit < 2)
+        return usageError(QStringLiteral("count needs a limit of 2 or more to tell a unique "
+                                         "puzzle from one with several solutions"));
+    return o;
+}
+
+} // namespace
+
+std::optional<TCliOptions> parseOptions(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    setUpParser(parser);
+    if (!parser.parse(arguments))
+        return usageError(parser.errorText());
+    if (parser.isSet(QStringLiteral("help")))
+        parser.showHelp(exitDone);
+    if (parser.isSet(QStringLiteral("version")))
+        parser.showVersion();
+    QStringList positional = parser.positionalArguments();
+    if (positional.isEmpty())
+        return usageError(QStringLiteral("no command given (solve, count or analyse)"));
+    TCliOptions o;
+    const auto command = commandNamed(positional.takeFirst());
+    if (!command)
+        return usageError(QStringLiteral("unknown command (solve, count or analyse)"));
+    o.command = *command;
+    o.inputs = positional;
+    const auto format = formatNamed(parser.value(formatOption));
+    if (!format)
+        return usageError(QStringLiteral("unknown format (plain, csv or json)"));
+    o.format = *format;
+    o.steps = parser.isSet(stepsOption);
+    constexpr unsigned manySolutions = 1u << 30;
+    const QString limitText = parser.isSet(limitOption)      ? parser.value(limitOption)
+                              : o.command == TCommand::count ? QStringLiteral("2")
+                                                             : QStringLiteral("1");
+    const auto limit = positive(limitText, manySolutions);
+    const auto maxSteps = positive(parser.value(maxStepsOption), manySolutions);
+    if (!limit || !maxSteps)
+        return usageError(QStringLiteral("--limit and --max-steps take a whole number from 1"));
+    o.limit = *limit;
+    o.maxSteps = *maxSteps;
+    return checked(parser, o);
+}

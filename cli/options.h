@@ -1,0 +1,28 @@
+// What the command line asks for: the sub-command, its options and the inputs.
+#pragma once
+
+#include <QStringList>
+
+#include <cstdint>
+#include <optional>
+
+enum class TCommand : std::uint8_t { solve, count, analyse };
+enum class TFormat : std::uint8_t { plain, csv, json };
+
+struct TCliOptions {
+    TCommand command = TCommand::solve;
+    TFormat format = TFormat::plain;
+    unsigned limit = 1;        // solutions searched for, per puzzle
+    bool steps = false;        // analyse: every step, not only the summary
+    unsigned maxSteps = 10000; // analyse: steps a puzzle may take
+    QStringList inputs;        // files; "-" for standard input; none means standard input
+};
+
+// Exit statuses.
+constexpr int exitDone = 0;
+constexpr int exitRefused = 1; // some input was not a puzzle or could not be read
+constexpr int exitUsage = 2;
+
+// Reads the application's arguments. Help and version are printed here and end the program;
+// a usage error is reported on standard error and gives no options.
+std::optional<TCliOptions> parseOptions(const QStringList &arguments);

@@ -1,0 +1,16 @@
+// Standard output, written as it is produced: what the commands write is held back only
+// briefly, so that a pipe or `head` sees it while the run goes on, without a system call for
+// every puzzle of a fast run.
+#pragma once
+
+#include <QByteArray>
+
+// Thrown when standard output is closed at the other end (a pipe whose reader has gone):
+// the run then ends quietly.
+struct TOutputClosed {};
+
+// Takes bytes to write; they go out at once on a terminal, and elsewhere when enough have
+// come together or some time has passed since the last write.
+void writeOut(const QByteArray &bytes);
+// Writes out what is held back: before the program waits for input, and at its end.
+void flushOut();

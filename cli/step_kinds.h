@@ -1,0 +1,42 @@
+// Which strategy made a step, told from the window's message for it, and the grade of a
+// puzzle: the hardest strategy its analysis needed, in the order the analysis tries them.
+#pragma once
+
+#include "recording_view.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The strategies in the analysis's order; a subset of n fields is naked when the n fields
+// hold n digits, hidden when n digits fit only into them.
+enum TStrategy : std::uint8_t {
+    stNaked1,
+    stHidden1,
+    stNaked2,
+    stHidden2,
+    stNaked3,
+    stHidden3,
+    stNaked4,
+    stHidden4,
+    stRowTriple,
+    stColumnTriple,
+    stTrial,
+    stInsufficient, // no strategy: the report of an area that cannot be completed
+    strategyCount
+};
+
+// Names for output: "naked-1", ..., "row-triple", "column-triple", "trial", "insufficient".
+extern const std::array<const char *, strategyCount> strategyNames;
+
+// The strategy whose step the message explains.
+TStrategy strategyOf(const std::string &message);
+
+// Steps by strategy.
+using TStrategyCounts = std::array<unsigned, strategyCount>;
+TStrategyCounts countStrategies(const std::vector<TStep> &steps);
+
+// The hardest strategy used: "subset-1" to "subset-4" by set size, "triple", "trial"; "none"
+// when no step was needed.
+const char *gradeOf(const TStrategyCounts &counts);

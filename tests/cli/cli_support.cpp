@@ -1,0 +1,48 @@
+#include "cli_support.h"
+
+#include <QJsonDocument>
+#include <QTest>
+
+QList<QByteArray> CliRun::lines() const
+{
+    QList<QByteArray> result = out.split('\n');
+    if (!result.isEmpty() && result.back().isEmpty())
+        result.removeLast();
+    return result;
+}
+
+QList<QJsonObject> CliRun::json() const
+{
+    QList<QJsonObject> objects;
+    for (const QByteArray &line : lines()) {
+        QJsonParseError error;
+        const QJsonDocument document = QJsonDocument::fromJson(line, &error);
+        if (error.error != QJsonParseError::NoError || !document.isObject())
+            qWarning("not a JSON object: %s", line.constData());
+        objects << document.object();
+    }
+    return objects;
+}
+
+CliRun runCli(const QStringList &arguments, const QByteArray &input)
+{
+    QProcess process;
+    process.start(QStringLiteral(CLI_PATH), arguments);
+    if (!process.waitForStarted())
+        qFatal("cannot start %s", CLI_PATH);
+    process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(120000))
+        qWarning("the program did not finish");
+    CliRun run;
+    run.exitCode = process.exitCode();
+    run.exitStatus = process.exitStatus();
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
+}
+
+QString puzzleFile(const char *name)
+{
+    return QStringLiteral(PUZZLE_DIR "/") + QString::fromLatin1(name);
+}

@@ -1,0 +1,26 @@
+// Running sudoku-glomper-cli as a user does, and reading what it wrote.
+#pragma once
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QList>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+struct CliRun {
+    int exitCode = -1;
+    QProcess::ExitStatus exitStatus = QProcess::CrashExit;
+    QByteArray out, err;
+
+    // Standard output's lines, without their line ends.
+    QList<QByteArray> lines() const;
+    // Each line of standard output read as one JSON object.
+    QList<QJsonObject> json() const;
+};
+
+// Runs the program with the arguments, giving it input on standard input (closed after it).
+CliRun runCli(const QStringList &arguments, const QByteArray &input = {});
+
+// A file of the tests' puzzle folder.
+QString puzzleFile(const char *name);

@@ -1,0 +1,114 @@
+// Nothing an input holds makes the program crash: the fuzzer's game files, binary junk, a
+// huge line, an empty file, a folder. Each run ends normally with a sensible status.
+#include "cli_support.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QByteArray puzzle =
+    ".5..83.17...1..4..3.4..56.8....3...9.9.8245....6....7...9....5...729..861.36.72.4";
+
+QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &content)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+QByteArray junk(qsizetype size)
+{
+    QByteArray bytes(size, '\0');
+    QRandomGenerator random(13);
+    for (char &b : bytes)
+        b = char(random.bounded(256));
+    return bytes;
+}
+
+void verifyEndsNormally(const CliRun &run, int status)
+{
+    QCOMPARE(run.exitStatus, QProcess::NormalExit);
+    QCOMPARE(run.exitCode, status);
+}
+
+} // namespace
+
+class HostileInputTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Every file of the fuzzer's corpus, as a game file and as text, through every command.
+    void theFuzzCorpus()
+    {
+        const QDir corpus(QStringLiteral(FUZZ_CORPUS));
+        const QStringList files = corpus.entryList(QDir::Files);
+        QVERIFY(!files.isEmpty());
+        for (const QString &name : files) {
+            QFile file(corpus.filePath(name));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray bytes = file.readAll();
+            for (const char *command : {"solve", "count", "analyse"}) {
+                const CliRun asGame = runCli({command, corpus.filePath(name)});
+                QCOMPARE(asGame.exitStatus, QProcess::NormalExit);
+                QCOMPARE(asGame.exitCode, asGame.out.isEmpty() ? 1 : 0);
+                if (bytes.size() < 162)
+                    QCOMPARE(asGame.exitCode, 1);
+                const CliRun asText = runCli({command}, bytes);
+                QCOMPARE(asText.exitStatus, QProcess::NormalExit);
+                QVERIFY(asText.exitCode == 0 || asText.exitCode == 1);
+            }
+        }
+    }
+
+    void binaryJunkIsRefusedLineByLine()
+    {
+        const CliRun run = runCli({"count"}, junk(100000));
+        verifyEndsNormally(run, 1);
+        QCOMPARE(run.out, QByteArray());
+        QVERIFY(run.err.startsWith("(standard input):1: "));
+    }
+
+    // A line of megabytes, with and without a line end, is refused; the lines around it are
+    // still read.
+    void aHugeLineIsRefusedAndTheRunGoesOn()
+    {
+        const QByteArray huge(3 * 1024 * 1024, '1');
+        const CliRun run = runCli({"count"}, puzzle + '\n' + huge + '\n' + puzzle + '\n' + huge);
+        verifyEndsNormally(run, 1);
+        QCOMPARE(run.lines().size(), 2);
+        QCOMPARE(run.err, QByteArray("(standard input):2: line too long, no puzzle\n"
+                                     "(standard input):4: line too long, no puzzle\n"));
+    }
+
+    void emptyInputsGiveNothing()
+    {
+        QTemporaryDir dir;
+        const QString empty = writeFile(dir, "empty.txt", {});
+        const CliRun file = runCli({"analyse", empty});
+        verifyEndsNormally(file, 0);
+        QCOMPARE(file.out + file.err, QByteArray());
+        const CliRun input = runCli({"solve", "--format", "json"});
+        verifyEndsNormally(input, 0);
+        QCOMPARE(input.out + input.err, QByteArray());
+    }
+
+    void aFolderIsRefusedAndTheRunGoesOn()
+    {
+        QTemporaryDir dir;
+        const QString game = dir.filePath("folder.sdk");
+        QVERIFY(QDir(dir.path()).mkdir("folder.sdk"));
+        const CliRun run = runCli({"solve", dir.path(), game, "-"}, puzzle + '\n');
+        verifyEndsNormally(run, 1);
+        QCOMPARE(run.lines().size(), 2);
+        QVERIFY(run.err.startsWith(dir.path().toUtf8() + ": is a folder\n" + game.toUtf8() + ": "));
+    }
+};
+
+QTEST_GUILESS_MAIN(HostileInputTest)
+#include "hostile_input_test.moc"

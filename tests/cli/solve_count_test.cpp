@@ -1,0 +1,284 @@
+// solve and count as a user runs them: the window's presses, known solution counts, the
+// formats read back, refused input, standard input and game files.
+#include "cli_support.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// The expected presses of edge_boards.txt: "board press result".
+QMap<QPair<int, int>, QByteArray> expectedPresses()
+{
+    QFile file(puzzleFile("edge_boards_expected.txt"));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read the expected presses");
+    QMap<QPair<int, int>, QByteArray> presses;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        if (line.isEmpty() || line.startsWith('#'))
+            continue;
+        const QList<QByteArray> words = line.simplified().split(' ');
+        const QByteArray result = words[2] == "no" ? "no solution" : words[2];
+        presses[{words[0].toInt(), words[1].toInt()}] = result;
+    }
+    return presses;
+}
+
+QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &content)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+// A game file of a puzzle: digit and original flag per field, column by column.
+QByteArray gameRecord(const QByteArray &puzzle)
+{
+    QByteArray record(162, '\0');
+    for (int field = 0; field < 81; ++field) {
+        const int column = field % 9, row = field / 9;
+        const char c = puzzle[field];
+        if (c >= '1' && c <= '9') {
+            record[18 * column + 2 * row] = char(c - '0');
+            record[18 * column + 2 * row + 1] = 1;
+        }
+    }
+    return record;
+}
+
+const QByteArray uniquePuzzle =
+    ".5..83.17...1..4..3.4..56.8....3...9.9.8245....6....7...9....5...729..861.36.72.4";
+const QByteArray uniqueSolution =
+    "652483917978162435314975628825736149791824563436519872269348751547291386183657294";
+
+// Two 5s in row 1, column 1 and group 1, and row 9 empty (edge_boards.txt).
+const QByteArray clashingGivens =
+    "523456789456789123789123456214365897365897214897214365531642978642978531.........";
+
+} // namespace
+
+class SolveCountTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Two presses on each edge board, as in the window: the solutions, then "no solution".
+    void solveGivesTheWindowsPresses()
+    {
+        const auto expected = expectedPresses();
+        const CliRun run = runCli({"solve", "--limit", "2", puzzleFile("edge_boards.txt")});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.err, QByteArray());
+        QList<QByteArray> solutions;
+        int board = 0;
+        for (const QByteArray &line : run.lines()) {
+            if (!line.startsWith("found ")) {
+                solutions << line;
+                continue;
+            }
+            for (int press = 1; press <= 2; ++press) {
+                // After "no solution" a press answers "no solution" again.
+                const QByteArray want = expected.value({board, press}, "no solution");
+                QCOMPARE(press <= solutions.size() ? solutions[press - 1] : "no solution", want);
+            }
+            const QByteArray summary = "found " + QByteArray::number(solutions.size());
+            QCOMPARE(line, solutions.size() < 2 ? summary + ", no solution" : summary);
+            solutions.clear();
+            ++board;
+        }
+        QCOMPARE(board, 5);
+    }
+
+    void solveOnTheEmptyBoardGoesOnInOrder()
+    {
+        const CliRun run = runCli({"solve", "--limit", "1000", "-"}, QByteArray(81, '.') + '\n');
+        const QList<QByteArray> lines = run.lines();
+        QCOMPARE(lines.size(), 1001);
+        QCOMPARE(lines[999], expectedPresses().value({0, 1000}));
+        QCOMPARE(lines[1000], QByteArray("found 1000"));
+    }
+
+    void solveFormatsReadBack()
+    {
+        const CliRun json =
+            runCli({"solve", "--limit", "2", "--format", "json"}, uniquePuzzle + ":1\n");
+        QCOMPARE(json.exitCode, 0);
+        const QJsonObject object = json.json().value(0);
+        QCOMPARE(object["puzzle"].toString(), QString(uniquePuzzle));
+        QCOMPARE(object["file"].toString(), QString("-"));
+        QCOMPARE(object["line"].toInt(), 1);
+        QCOMPARE(object["solutions"].toArray(), QJsonArray{QString(uniqueSolution)});
+        QCOMPARE(object["found"].toInt(), 1);
+        QVERIFY(object["exhausted"].toBool());
+
+        const CliRun csv = runCli({"solve", "--format", "csv"}, "# one\n" + uniquePuzzle + "\n");
+        QCOMPARE(csv.lines(),
+                 (QList<QByteArray>{"file,line,puzzle,found,exhausted,solutions",
+                                    "-,2," + uniquePuzzle + ",1,no," + uniqueSolution}));
+    }
+
+    // tdoku's test puzzles with their solution counts, up to 847.
+    void countMatchesKnownCounts()
+    {
+        const QString file = puzzleFile("tdoku_test_puzzles_with_counts.txt");
+        QFile known(file);
+        QVERIFY(known.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = known.readAll().trimmed().split('\n');
+        const CliRun run = runCli({"count", "--limit", "1000", "--format", "json", file});
+        QCOMPARE(run.exitCode, 0);
+        const QList<QJsonObject> objects = run.json();
+        QCOMPARE(objects.size(), lines.size());
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            const int count = lines[i].split(':')[1].toInt();
+            QCOMPARE(objects[i]["found"].toInt(), count);
+            QVERIFY(objects[i]["exhausted"].toBool());
+            QCOMPARE(objects[i]["verdict"].toString(), QString(count == 0   ? "none"
+                                                               : count == 1 ? "unique"
+                                                                            : "multiple"));
+        }
+    }
+
+    void countStopsAtItsLimit()
+    {
+        const QByteArray input =
+            "8.........95.......67..........2.485...4.3192......736...651947..."
+            "732518...894263\n" +
+            uniquePuzzle + "\n" + clashingGivens + "\n";
+        const CliRun plain = runCli({"count"}, input);
+        QCOMPARE(plain.exitCode, 0);
+        QCOMPARE(plain.lines()[0].split(' ').mid(1), (QList<QByteArray>{"2+", "multiple"}));
+        QCOMPARE(plain.lines()[1].split(' ').mid(1), (QList<QByteArray>{"1", "unique"}));
+        // Clashing givens: the solve button still fills the board around them, in one way.
+        QCOMPARE(plain.lines()[2].split(' ').mid(1), (QList<QByteArray>{"1", "unique"}));
+        const CliRun csv = runCli({"count", "--format", "csv", "--limit", "5"}, input);
+        QCOMPARE(csv.lines()[1].split(',').mid(3), (QList<QByteArray>{"5", "no", "multiple"}));
+    }
+
+    void refusedLinesAreNamedAndSkipped()
+    {
+        QTemporaryDir dir;
+        const QString path = writeFile(dir, "mixed.txt",
+                                       "# collection\n" + uniquePuzzle + "\nnot a puzzle\n\n" +
+                                           uniquePuzzle.left(80) + "\n+-----+\n" + uniquePuzzle +
+                                           ":1:" + uniqueSolution + "\n");
+        const QString missing = dir.filePath("missing.txt");
+        const CliRun run = runCli({"count", missing, path});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.lines().size(), 2);
+        const QList<QByteArray> errors = run.err.trimmed().split('\n');
+        QCOMPARE(errors.size(), 3);
+        QVERIFY(errors[0].startsWith(missing.toUtf8() + ": "));
+        QCOMPARE(errors[1], path.toUtf8() + ":3: not a puzzle");
+        QCOMPARE(errors[2], path.toUtf8() + ":5: not a puzzle");
+
+        const CliRun fromStdin = runCli({"count", "-"}, uniquePuzzle + "\nxyz\n");
+        QCOMPARE(fromStdin.exitCode, 1);
+        QCOMPARE(fromStdin.err, QByteArray("(standard input):2: not a puzzle\n"));
+        QCOMPARE(fromStdin.lines().size(), 1);
+    }
+
+    void standardInputIsReadWithAndWithoutDash()
+    {
+        const QByteArray input = uniquePuzzle + "\r\n" + QByteArray(uniquePuzzle).replace('.', '0');
+        const CliRun none = runCli({"solve"}, input);
+        const CliRun dash = runCli({"solve", "-"}, input);
+        QCOMPARE(none.exitCode, 0);
+        QCOMPARE(none.out, dash.out);
+        QCOMPARE(none.lines(),
+                 (QList<QByteArray>{uniqueSolution, "found 1", uniqueSolution, "found 1"}));
+    }
+
+    void gameFilesAreReadAsOpenReadsThem()
+    {
+        QTemporaryDir dir;
+        const QString game = writeFile(dir, "game.sdk", gameRecord(uniquePuzzle));
+        const QString shortGame = writeFile(dir, "short.sdk", gameRecord(uniquePuzzle).left(161));
+        const CliRun run = runCli({"solve", "--format", "json", game, shortGame, game});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.err, shortGame.toUtf8() + ": not a game file (162 bytes, digits 0 to 9)\n");
+        const QList<QJsonObject> objects = run.json();
+        QCOMPARE(objects.size(), 2);
+        QCOMPARE(objects[0]["puzzle"].toString(), QString(uniquePuzzle));
+        QCOMPARE(objects[0]["line"].toInt(), 0);
+        QCOMPARE(objects[0]["solutions"].toArray(), QJsonArray{QString(uniqueSolution)});
+    }
+
+    void usageErrorsExitWithTwo_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("no command") << QStringList{};
+        QTest::newRow("unknown command") << QStringList{"rate"};
+        QTest::newRow("unknown option") << QStringList{"solve", "--fast"};
+        QTest::newRow("limit 0") << QStringList{"solve", "--limit", "0"};
+        QTest::newRow("limit no number") << QStringList{"solve", "--limit", "many"};
+        QTest::newRow("count limit 1") << QStringList{"count", "--limit", "1"};
+        QTest::newRow("unknown format") << QStringList{"count", "--format", "xml"};
+        QTest::newRow("analyse csv") << QStringList{"analyse", "--format", "csv"};
+        QTest::newRow("analyse limit") << QStringList{"analyse", "--limit", "3"};
+        QTest::newRow("solve steps") << QStringList{"solve", "--steps"};
+        QTest::newRow("max-steps 0") << QStringList{"analyse", "--max-steps", "0"};
+    }
+
+    void usageErrorsExitWithTwo()
+    {
+        QFETCH(QStringList, arguments);
+        const CliRun run = runCli(arguments, uniquePuzzle + "\n");
+        QCOMPARE(run.exitCode, 2);
+        QCOMPARE(run.out, QByteArray());
+        QVERIFY(run.err.contains("--help"));
+    }
+
+    void helpAndVersionExitWithZero()
+    {
+        const CliRun help = runCli({"--help"});
+        QCOMPARE(help.exitCode, 0);
+        QVERIFY(help.out.contains("analyse"));
+        QCOMPARE(runCli({"--version"}).exitCode, 0);
+    }
+
+    // On a terminal, standard error shows how far the run is; the line goes at the end.
+    void progressOnlyOnATerminal()
+    {
+        if (QStandardPaths::findExecutable("script").isEmpty())
+            QSKIP("no script(1) to run the program on a terminal");
+        const QString command = QString("\"%1\" count \"%2\" >/dev/null")
+                                    .arg(CLI_PATH, puzzleFile("tdoku_17_clue_sample300.txt"));
+        QProcess terminal;
+        terminal.start("script", {"-qec", command, "/dev/null"});
+        QVERIFY(terminal.waitForFinished(60000));
+        const QByteArray shown = terminal.readAllStandardOutput();
+        QVERIFY2(shown.startsWith("1/300  ") && shown.contains(" puzzles/s"), shown.constData());
+        QVERIFY(shown.endsWith("\r\033[K"));
+        const CliRun piped = runCli({"count", puzzleFile("tdoku_17_clue_sample300.txt")});
+        QCOMPARE(piped.err, QByteArray());
+    }
+
+    // A reader that stops early ends a long run at once, without a word on standard error;
+    // also where the signal of a closed pipe is ignored and writing fails instead.
+    void aClosedPipeEndsTheRunQuietly_data()
+    {
+        QTest::addColumn<QString>("signal");
+        QTest::newRow("signal") << "";
+        QTest::newRow("write error") << "trap '' PIPE;";
+    }
+
+    void aClosedPipeEndsTheRunQuietly()
+    {
+        QFETCH(QString, signal);
+        const QString script = signal + "printf '%081d\\n' 0 | { \"$0\" solve --limit 100000000; "
+                                        "echo status $? >&2; } | head -n 3";
+        QProcess shell;
+        shell.start("sh", {"-c", script, QStringLiteral(CLI_PATH)});
+        QVERIFY(shell.waitForFinished(10000));
+        QCOMPARE(shell.readAllStandardOutput().count('\n'), 3);
+        const QByteArray err = shell.readAllStandardError();
+        QCOMPARE(err, signal.isEmpty() ? QByteArray("status 141\n") : QByteArray("status 0\n"));
+    }
+};
+
+QTEST_GUILESS_MAIN(SolveCountTest)
+#include "solve_count_test.moc"

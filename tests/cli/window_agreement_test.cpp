@@ -1,0 +1,117 @@
+// analyse --steps shows the messages of the window's GO analysis, in the same order: the
+// same game file opened in the window, GO pressed at every pause, and given to the program.
+#include "board/window_state.h"
+#include "cli_support.h"
+#include "pause_watcher.h"
+#include "widgets/SpeedButton.h"
+#include "window_support.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// A game file of a puzzle: digit and original flag per field, column by column.
+QByteArray gameRecord(const QByteArray &puzzle)
+{
+    QByteArray record(162, '\0');
+    for (int field = 0; field < 81; ++field) {
+        const int column = field % 9, row = field / 9;
+        if (const char c = puzzle[field]; c >= '1' && c <= '9') {
+            record[18 * column + 2 * row] = char(c - '0');
+            record[18 * column + 2 * row + 1] = 1;
+        }
+    }
+    return record;
+}
+
+QByteArray firstPuzzleOf(const char *name)
+{
+    QFile file(puzzleFile(name));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", name);
+    return file.readLine().left(81);
+}
+
+// The messages of the program's steps and its last one.
+QStringList cliMessages(const QString &game)
+{
+    const CliRun run = runCli({"analyse", "--steps", game});
+    QStringList messages;
+    for (const QByteArray &line : run.lines())
+        if (line.startsWith("step\t"))
+            messages << QString::fromUtf8(line.split('\t')[2]);
+        else if (line.startsWith("end\t"))
+            messages << QString::fromUtf8(line.split('\t')[1]);
+    return messages;
+}
+
+// The window's messages at its pauses, without the ones between the two halves of a step;
+// after stopAfter pauses "stop" is pressed.
+QStringList windowMessages(const QString &game, int stopAfter)
+{
+    resetWindowState();
+    const auto form = openWindow({"sudoku-glomper", game});
+    QTest::mouseClick(form->SpeedButton5, Qt::LeftButton);
+    form->optionbox->setChecked(true);
+    PauseWatcher watcher(*form);
+    watcher.act = [&](int pause) {
+        QTest::mouseClick(pause >= stopAfter ? form->exitBtn : form->GObtn, Qt::LeftButton);
+    };
+    QTest::mouseClick(form->GObtn, Qt::LeftButton);
+    QStringList messages = watcher.messages;
+    messages.removeAll("press GO or <space> to continue");
+    return messages;
+}
+
+} // namespace
+
+class WindowAgreementTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theSameMessagesInTheSameOrder_data()
+    {
+        QTest::addColumn<QByteArray>("puzzle");
+        // Singles only; and sets of two, row and column triples and trials.
+        QTest::newRow("easy") << firstPuzzleOf("sudoku_exchange_easy_500.txt");
+        QTest::newRow("diabolical") << firstPuzzleOf("sudoku_exchange_diabolical_500.txt");
+    }
+
+    void theSameMessagesInTheSameOrder()
+    {
+        QFETCH(QByteArray, puzzle);
+        QTemporaryDir dir;
+        const QString game = dir.filePath("game.sdk");
+        QFile file(game);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(gameRecord(puzzle)) == 162);
+        file.close();
+        const QStringList fromCli = cliMessages(game);
+        QVERIFY(fromCli.size() > 60);
+        QCOMPARE(fromCli.back(), QString("game solved"));
+        QCOMPARE(windowMessages(game, 100000), fromCli);
+    }
+
+    // The window repeats the report after every GO; the program shows it once and ends.
+    void insufficientOptionsRepeatInTheWindowOnly()
+    {
+        QTemporaryDir dir;
+        const QString game = dir.filePath("clash.sdk");
+        QFile file(game);
+        QVERIFY(file.open(QIODevice::WriteOnly) &&
+                file.write(gameRecord("5.......5" + QByteArray(72, '.'))) == 162);
+        file.close();
+        const QStringList fromCli = cliMessages(game);
+        QCOMPARE(fromCli.size(), 3); // a single, the report, and the report as the last word
+        QCOMPARE(fromCli[2], fromCli[1]);
+        const QStringList fromWindow = windowMessages(game, 6);
+        QCOMPARE(fromWindow.mid(0, 2), fromCli.mid(0, 2));
+        for (const QString &message : fromWindow.mid(2))
+            QCOMPARE(message, fromCli[1]);
+    }
+};
+
+QTEST_MAIN(WindowAgreementTest)
+#include "window_agreement_test.moc"
