@@ -112,7 +112,10 @@ TForm1::TForm1(const QStringList &arguments, QWidget *parent)
     FormCreate();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    endSolveSearch();
+}
 
 void TForm1::createControls()
 {
@@ -204,6 +207,7 @@ void TForm1::FormCreate()
 void TForm1::FormClose()
 {
     stopRequest = true;
+    endSolveSearch();
 }
 
 void TForm1::closeEvent(QCloseEvent *event)
@@ -228,8 +232,11 @@ void TForm1::waitForGo()
     waiting = false;
 }
 
+// A search of the solve command running on its worker refuses the same commands.
 bool TForm1::analyseBusy()
 {
+    if (solveBusy())
+        return true;
     if (!waiting)
         return false;
     setMessage(texts::analyseBusy);
@@ -238,6 +245,7 @@ bool TForm1::analyseBusy()
 
 void TForm1::exitBtnClick()
 {
+    stopSolveSearch();
     stopRequest = true;
     waiting = false;
     QCoreApplication::processEvents();

@@ -2,12 +2,16 @@
 // and the handlers through which every user action enters.
 #pragma once
 
+#include "board/board.h"
+#include "solve/solver.h"
 #include "view.h"
 
 #include <QRect>
 #include <QStringList>
 #include <QWidget>
 
+#include <chrono>
+#include <future>
 #include <memory>
 
 class Canvas;
@@ -56,6 +60,14 @@ public:
     void setMessage(const std::string &text) override;
     void waitForGo() override;
     bool analyseBusy();
+
+    // The solve command's search on its worker thread (solve_worker.cpp). A press waits
+    // solveAnswerWait for the answer and goes on without it after that (a zero wait: at
+    // once); solveSearch is the search it runs. Tests shorten the one and slow the other.
+    bool solveRunning() const;
+    bool solveBusy();
+    std::chrono::milliseconds solveAnswerWait{30};
+    std::uint8_t (*solveSearch)(std::uint8_t state) = backtrackSolve;
 
     // Board drawing.
     QRect fieldRect(std::uint8_t field) const;
@@ -122,7 +134,23 @@ private:
     void advanceCursor();
     void deleteDigit();
 
+    // The solve command: the search's answer, computed on a worker thread or on this one,
+    // and how the window shows it.
+    struct TSolveAnswer {
+        std::uint8_t state;
+        std::array<TField, 81> fields;
+    };
+    void startSolveSearch();
+    void solveAnswered(unsigned search);
+    void showSolveAnswer(const TSolveAnswer &answer);
+    void endSolveSearch();
+    void stopSolveSearch();
+
     QStringList commandLine;
     bool screenWatched = false;
     std::unique_ptr<Canvas> boardCanvas;
+    // The search running on the worker, until its answer is shown or thrown away, and the
+    // number of the last search started, so that a late word from an earlier one is ignored.
+    std::future<TSolveAnswer> solveWorker;
+    unsigned solveNumber = 0;
 };

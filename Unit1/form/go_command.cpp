@@ -12,6 +12,8 @@
 // while one runs every GO only ends the pause.
 void TForm1::GObtnClick()
 {
+    if (solveBusy())
+        return;
     if (gameMode != gmAnalyse) {
         setMessage(texts::goNeedsAnalyse);
         return;
