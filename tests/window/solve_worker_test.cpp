@@ -273,6 +273,7 @@ private slots:
         }
         solutionCount = 7; // a search from the start would reset it
         const Outcome before = outcome();
+        const Outcome expected = directAnswer(solveState, afterASolution ? 7 : 0);
         form->solveSearch = heldSearch;
         press();
         QVERIFY(form->solveRunning());
@@ -286,7 +287,6 @@ private slots:
         QTest::qWait(20); // a late word from the stopped search changes nothing
         QCOMPARE(message(), QStringLiteral("solve stopped"));
 
-        const Outcome expected = directAnswer(solveState, afterASolution ? 7 : 0);
         form->solveSearch = backtrackSolve;
         press();
         QVERIFY(answered());
