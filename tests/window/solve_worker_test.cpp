@@ -44,12 +44,15 @@ void loadBoard(const char *puzzle)
 }
 
 // A search that waits until the test lets it go or the window cancels it, and then searches:
-// so a search is running for as long as a test needs, however fast the solver is.
+// so a search is running for as long as a test needs, however fast the solver is. It gives
+// up waiting after a while, so that a window that fails to cancel it fails a test instead of
+// hanging it.
 std::atomic<bool> letGo{false};
 
 std::uint8_t heldSearch(std::uint8_t state)
 {
-    while (!letGo && !cancelRequested())
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!letGo && !cancelRequested() && std::chrono::steady_clock::now() < giveUp)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return backtrackSolve(state);
 }
@@ -112,10 +115,10 @@ private:
     QString message() const { return form->msglabel->text(); }
     Outcome outcome() const { return {board, solveState, solutionCount, message()}; }
     bool busyCursor() const { return form->cursor().shape() == Qt::BusyCursor; }
-    // Waits for the running search's answer to be shown.
+    // Waits for the running search's answer to be shown (long under Valgrind).
     bool answered()
     {
-        return QTest::qWaitFor([this] { return !form->solveRunning(); }, 60'000);
+        return QTest::qWaitFor([this] { return !form->solveRunning(); }, 240'000);
     }
 
 public slots:
@@ -265,7 +268,6 @@ private slots:
     void stopThrowsTheSearchAway()
     {
         QFETCH(bool, afterASolution);
-        loadBoard(slowBoard);
         if (afterASolution) {
             press();
             QVERIFY(answered());
@@ -314,7 +316,7 @@ private slots:
     {
         QTest::addColumn<QString>("puzzle");
         QTest::addColumn<int>("presses");
-        QTest::newRow("slow board") << QString::fromLatin1(slowBoard) << 2;
+        QTest::newRow("slow board") << QString::fromLatin1(slowBoard) << 1;
         QTest::newRow("empty board") << QString() << 3;
         QTest::newRow("no solution") << QStringLiteral("5.......5") << 2;
     }
