@@ -114,7 +114,7 @@ TForm1::TForm1(const QStringList &arguments, QWidget *parent)
 
 TForm1::~TForm1()
 {
-    endSolveSearch();
+    endSolveWorker();
 }
 
 void TForm1::createControls()
@@ -207,7 +207,7 @@ void TForm1::FormCreate()
 void TForm1::FormClose()
 {
     stopRequest = true;
-    endSolveSearch();
+    endSolveWorker();
 }
 
 void TForm1::closeEvent(QCloseEvent *event)

@@ -2,7 +2,7 @@
 // and the handlers through which every user action enters.
 #pragma once
 
-#include "board/board.h"
+#include "form/solve_worker.h"
 #include "solve/solver.h"
 #include "view.h"
 
@@ -11,7 +11,6 @@
 #include <QWidget>
 
 #include <chrono>
-#include <future>
 #include <memory>
 
 class Canvas;
@@ -134,23 +133,24 @@ private:
     void advanceCursor();
     void deleteDigit();
 
-    // The solve command: the search's answer, computed on a worker thread or on this one,
-    // and how the window shows it.
-    struct TSolveAnswer {
-        std::uint8_t state;
-        std::array<TField, 81> fields;
-    };
+    // The solve command: its search on the worker thread, and how the window shows the
+    // answer.
     void startSolveSearch();
+    bool startSolveWorker();
+    bool takeSolveAnswer(TSolveAnswer &answer, std::chrono::milliseconds wait);
     void solveAnswered(unsigned search);
     void showSolveAnswer(const TSolveAnswer &answer);
     void endSolveSearch();
     void stopSolveSearch();
+    void endSolveWorker();
 
     QStringList commandLine;
     bool screenWatched = false;
     std::unique_ptr<Canvas> boardCanvas;
-    // The search running on the worker, until its answer is shown or thrown away, and the
-    // number of the last search started, so that a late word from an earlier one is ignored.
-    std::future<TSolveAnswer> solveWorker;
+    // The worker; whether a search runs on it, from the press until its answer is shown or
+    // thrown away; and the number of the last search, so that late word from an earlier one
+    // is ignored.
+    TSolveWorker solveWorker;
+    bool solveSearching = false;
     unsigned solveNumber = 0;
 };

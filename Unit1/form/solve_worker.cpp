@@ -1,17 +1,17 @@
 // The solve command's search on a worker thread, so that no board freezes the window.
 //
-// A press copies the board into the worker's own board (each thread has one, board.h) and
-// waits a moment for the answer. Most searches answer within microseconds; the press then
-// shows the answer at once and looks and behaves as if it had searched on the window's
-// thread. A search that takes longer goes on while the window answers: it shows the busy
-// cursor, refuses the guarded commands and GO, ignores edits of the board (the answer would
-// overwrite them), and shows the answer when the worker sends word. "stop" and closing the
-// window cancel the search (solve/cancel.h), which leaves board, solve state and count as
-// they were before the press.
+// A press copies the board to the worker, whose search works on its own board (each thread
+// has one, board.h), and waits a moment for the answer. Most searches answer within
+// microseconds; the press then shows the answer at once and looks and behaves as if it had
+// searched on the window's thread. A search that takes longer goes on while the window
+// answers: it shows the busy cursor, refuses the guarded commands and GO, ignores edits of
+// the board (the answer would overwrite them), and shows the answer when the worker sends
+// word. "stop" and closing the window cancel the search (solve/cancel.h), which leaves
+// board, solve state and count as they were before the press.
 //
-// The solver's memory between presses (solve/) is the running search's alone: a search
-// starts only when none runs, the thread's start orders what the window did before it, and
-// the future's answer orders the search before what the window does next.
+// The solver's memory between presses (solve/) belongs to the one search running: a search
+// starts only when none runs, and the worker's lock orders each search after what the window
+// did before it and before what the window does with its answer.
 #include "board/window_state.h"
 #include "form/TForm1.h"
 #include "form/texts.h"
@@ -22,9 +22,38 @@
 
 #include <system_error>
 
+namespace {
+
+// The worker's life: each search it is given, on its own board, until it is told to end.
+// After each answer it sends the window word through the window's event queue.
+template <class SendWord> void runSearches(TSolveWorker &worker, SendWord sendWord)
+{
+    for (;;) {
+        std::unique_lock<std::mutex> held(worker.lock);
+        worker.wake.wait(held, [&] { return worker.hasSearch || worker.quit; });
+        if (worker.quit)
+            return;
+        worker.hasSearch = false;
+        const auto search = worker.search;
+        const std::uint8_t state = worker.state;
+        const unsigned number = worker.number;
+        board = worker.fields;
+        held.unlock();
+        const std::uint8_t found = search(state);
+        held.lock();
+        worker.answer = {found, board};
+        worker.hasAnswer = true;
+        held.unlock();
+        worker.wake.notify_all();
+        sendWord(number);
+    }
+}
+
+} // namespace
+
 bool TForm1::solveRunning() const
 {
-    return solveWorker.valid();
+    return solveSearching;
 }
 
 // The guard of the commands that the running search's answer would spoil.
@@ -36,39 +65,70 @@ bool TForm1::solveBusy()
     return true;
 }
 
+// False when no thread can be had.
+bool TForm1::startSolveWorker()
+{
+    if (solveWorker.thread.joinable())
+        return true;
+    solveWorker.quit = false;
+    try {
+        solveWorker.thread = std::thread([this] {
+            runSearches(solveWorker, [this](unsigned number) {
+                QMetaObject::invokeMethod(
+                    this, [this, number] { solveAnswered(number); }, Qt::QueuedConnection);
+            });
+        });
+    } catch (const std::system_error &) {
+        return false;
+    }
+    return true;
+}
+
 void TForm1::startSolveSearch()
 {
-    const auto search = solveSearch;
-    const std::uint8_t state = solveState;
-    const std::array<TField, 81> fields = board;
-    const unsigned number = ++solveNumber;
-    try {
-        solveWorker = std::async(std::launch::async, [this, search, state, fields, number] {
-            board = fields; // this thread's own board
-            const TSolveAnswer answer{search(state), board};
-            QMetaObject::invokeMethod(
-                this, [this, number] { solveAnswered(number); }, Qt::QueuedConnection);
-            return answer;
-        });
-    } catch (const std::system_error &) { // no thread to be had: the search runs here
-        const std::uint8_t found = search(state);
+    if (!startSolveWorker()) { // the search runs here, as it must
+        const std::uint8_t found = solveSearch(solveState);
         showSolveAnswer({found, board});
         return;
     }
-    const bool waitsAtAll = solveAnswerWait.count() > 0;
-    if (waitsAtAll && solveWorker.wait_for(solveAnswerWait) == std::future_status::ready) {
-        showSolveAnswer(solveWorker.get());
+    {
+        const std::lock_guard<std::mutex> held(solveWorker.lock);
+        solveWorker.hasSearch = true;
+        solveWorker.hasAnswer = false;
+        solveWorker.search = solveSearch;
+        solveWorker.state = solveState;
+        solveWorker.fields = board;
+        solveWorker.number = ++solveNumber;
+    }
+    solveWorker.wake.notify_all();
+    solveSearching = true;
+    TSolveAnswer answer;
+    if (solveAnswerWait.count() > 0 && takeSolveAnswer(answer, solveAnswerWait)) {
+        showSolveAnswer(answer);
         return;
     }
     setCursor(Qt::BusyCursor);
 }
 
+// Waits up to `wait` for the running search's answer; true when it came. The search is then
+// over.
+bool TForm1::takeSolveAnswer(TSolveAnswer &answer, std::chrono::milliseconds wait)
+{
+    std::unique_lock<std::mutex> held(solveWorker.lock);
+    if (!solveWorker.wake.wait_for(held, wait, [this] { return solveWorker.hasAnswer; }))
+        return false;
+    solveWorker.hasAnswer = false;
+    answer = solveWorker.answer;
+    solveSearching = false;
+    return true;
+}
+
 // Word from the worker; the answer may have been shown already, or thrown away.
 void TForm1::solveAnswered(unsigned search)
 {
-    if (search != solveNumber || !solveRunning())
+    TSolveAnswer answer;
+    if (search != solveNumber || !solveRunning() || !takeSolveAnswer(answer, {}))
         return;
-    const TSolveAnswer answer = solveWorker.get();
     unsetCursor();
     showSolveAnswer(answer);
 }
@@ -80,7 +140,12 @@ void TForm1::endSolveSearch()
     if (!solveRunning())
         return;
     cancelRequest = true;
-    solveWorker.get();
+    {
+        std::unique_lock<std::mutex> held(solveWorker.lock);
+        solveWorker.wake.wait(held, [this] { return solveWorker.hasAnswer; });
+        solveWorker.hasAnswer = false;
+    }
+    solveSearching = false;
     cancelRequest = false;
     forgetSearch();
     unsetCursor();
@@ -93,4 +158,18 @@ void TForm1::stopSolveSearch()
         return;
     endSolveSearch();
     setMessage(texts::solveStopped);
+}
+
+// Closing the window, and its end: the search is cancelled and the worker ends.
+void TForm1::endSolveWorker()
+{
+    endSolveSearch();
+    if (!solveWorker.thread.joinable())
+        return;
+    {
+        const std::lock_guard<std::mutex> held(solveWorker.lock);
+        solveWorker.quit = true;
+    }
+    solveWorker.wake.notify_all();
+    solveWorker.thread.join();
 }
