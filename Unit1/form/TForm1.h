@@ -138,7 +138,7 @@ private:
     void startSolveSearch();
     bool startSolveWorker();
     bool takeSolveAnswer(TSolveAnswer &answer, std::chrono::milliseconds wait);
-    void solveAnswered(unsigned search);
+    void solveAnswered();
     void showSolveAnswer(const TSolveAnswer &answer);
     void endSolveSearch();
     void stopSolveSearch();
@@ -147,10 +147,8 @@ private:
     QStringList commandLine;
     bool screenWatched = false;
     std::unique_ptr<Canvas> boardCanvas;
-    // The worker; whether a search runs on it, from the press until its answer is shown or
-    // thrown away; and the number of the last search, so that late word from an earlier one
-    // is ignored.
+    // The worker, and whether a search runs on it: from the press until its answer is shown
+    // or thrown away.
     TSolveWorker solveWorker;
     bool solveSearching = false;
-    unsigned solveNumber = 0;
 };

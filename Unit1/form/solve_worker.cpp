@@ -36,7 +36,6 @@ template <class SendWord> void runSearches(TSolveWorker &worker, SendWord sendWo
         worker.hasSearch = false;
         const auto search = worker.search;
         const std::uint8_t state = worker.state;
-        const unsigned number = worker.number;
         board = worker.fields;
         held.unlock();
         const std::uint8_t found = search(state);
@@ -45,7 +44,7 @@ template <class SendWord> void runSearches(TSolveWorker &worker, SendWord sendWo
         worker.hasAnswer = true;
         held.unlock();
         worker.wake.notify_all();
-        sendWord(number);
+        sendWord();
     }
 }
 
@@ -73,9 +72,8 @@ bool TForm1::startSolveWorker()
     solveWorker.quit = false;
     try {
         solveWorker.thread = std::thread([this] {
-            runSearches(solveWorker, [this](unsigned number) {
-                QMetaObject::invokeMethod(
-                    this, [this, number] { solveAnswered(number); }, Qt::QueuedConnection);
+            runSearches(solveWorker, [this] {
+                QMetaObject::invokeMethod(this, &TForm1::solveAnswered, Qt::QueuedConnection);
             });
         });
     } catch (const std::system_error &) {
@@ -98,7 +96,6 @@ void TForm1::startSolveSearch()
         solveWorker.search = solveSearch;
         solveWorker.state = solveState;
         solveWorker.fields = board;
-        solveWorker.number = ++solveNumber;
     }
     solveWorker.wake.notify_all();
     solveSearching = true;
@@ -123,11 +120,12 @@ bool TForm1::takeSolveAnswer(TSolveAnswer &answer, std::chrono::milliseconds wai
     return true;
 }
 
-// Word from the worker; the answer may have been shown already, or thrown away.
-void TForm1::solveAnswered(unsigned search)
+// Word from the worker. The answer it tells of may have been shown within the press, or
+// thrown away by "stop"; a later search's answer may be waiting already, and is shown.
+void TForm1::solveAnswered()
 {
     TSolveAnswer answer;
-    if (search != solveNumber || !solveRunning() || !takeSolveAnswer(answer, {}))
+    if (!takeSolveAnswer(answer, {}))
         return;
     unsetCursor();
     showSolveAnswer(answer);

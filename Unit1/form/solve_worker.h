@@ -28,7 +28,6 @@ struct TSolveWorker {
     std::uint8_t (*search)(std::uint8_t state) = nullptr;
     std::uint8_t state = 0;
     std::array<TField, 81> fields{};
-    unsigned number = 0; // of the search, for the word the worker sends the window
     bool hasAnswer = false;
     TSolveAnswer answer{};
 };
