@@ -84,7 +84,7 @@ bool TForm1::startSolveWorker()
 
 void TForm1::startSolveSearch()
 {
-    if (!startSolveWorker()) { // the search runs here, as it must
+    if (!startSolveWorker()) { // no thread to be had: the search runs on this one
         const std::uint8_t found = solveSearch(solveState);
         showSolveAnswer({found, board});
         return;
