@@ -2,9 +2,10 @@
 // thread, and "stop" or closing the window asks it to end through this flag; the level loop
 // and the completion search test it at their heads, so the search ends within a few steps.
 //
-// A search that saw the flag returns ssNoSolution, and what it left on its board and in the
-// search memory is of no use: the caller throws that board away, calls forgetSearch() and
-// clears the flag before the next search. Only the window sets the flag, and only while its
+// A search that saw the flag returns at once, and its answer, its board and what it left in
+// the search memory are of no use (a completion search cut short may even pass for the only
+// one): the caller throws them away, calls forgetSearch() and clears the flag before the
+// next search. Only the window sets the flag, and only while its
 // one search runs; with the flag clear the search runs exactly as it would without it.
 #pragma once
 

@@ -208,9 +208,10 @@ TEST(Solver, NoSolutionPuzzles)
     }
 }
 
-// A search asked to end (the window's "stop" during a search on its worker) finds nothing,
-// however far it got, in the order of fields and in the completion search alike. Once the
-// flag is clear and the search forgotten, presses answer as if it had never run.
+// A search asked to end (the window's "stop" during a search on its worker) goes no further:
+// started with the flag set it finds nothing, in the order of fields and in the completion
+// search alike. Once the flag is clear and the search forgotten, presses answer as if it had
+// never run.
 TEST(Solver, CancelledSearchFindsNothing)
 {
     for (const std::uint8_t from : {ssStart, ssSolutionShown}) {
