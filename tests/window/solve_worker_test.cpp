@@ -17,14 +17,12 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QLabel>
-#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
 #include <atomic>
 #include <chrono>
-#include <cstring>
 #include <thread>
 
 namespace {
@@ -48,13 +46,17 @@ void loadBoard(const char *puzzle)
 // up waiting after a while, so that a window that fails to cancel it fails a test instead of
 // hanging it.
 std::atomic<bool> letGo{false};
+std::atomic<int> heldSearches{0}; // running
 
 std::uint8_t heldSearch(std::uint8_t state)
 {
+    ++heldSearches;
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (!letGo && !cancelRequested() && std::chrono::steady_clock::now() < giveUp)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    return backtrackSolve(state);
+    const std::uint8_t found = backtrackSolve(state);
+    --heldSearches;
+    return found;
 }
 
 // What a press may change, to compare before and after.
@@ -80,26 +82,6 @@ Outcome directAnswer(std::uint8_t state, std::uint16_t count)
     board = before;
     forgetSearch();
     return expected;
-}
-
-constexpr const char *closeDuringSearchMode = "--close-during-search";
-
-// The helper mode of this program for the test of closing: a window closed while its search
-// runs. The held search never ends by itself, so only the close can end it; the program's
-// status is the event loop's, or 3 when the search outlived the window's close.
-int closeDuringSearch(int argc, char **argv)
-{
-    QApplication app(argc, argv);
-    TForm1 form(QCoreApplication::arguments());
-    form.show();
-    form.solveSearch = heldSearch;
-    gameMode = gmAnalyse;
-    QTimer::singleShot(0, &form, [&form] {
-        QTest::mouseClick(form.solveBtn, Qt::LeftButton);
-        QTimer::singleShot(50, &form, &QWidget::close);
-    });
-    const int status = QCoreApplication::exec();
-    return form.solveRunning() ? 3 : status;
 }
 
 } // namespace
@@ -338,26 +320,34 @@ private slots:
         }
     }
 
-    // The program, closed in the middle of a search, ends it and exits with status 0.
+    // Closing the window in the middle of a search ends the search, which would not end by
+    // itself, and the event loop with status 0, which main() returns: the program's end.
     void closingDuringASearchEndsTheProgram()
     {
-        QProcess program;
-        program.setProcessChannelMode(QProcess::ForwardedChannels);
-        program.start(QCoreApplication::applicationFilePath(),
-                      {QString::fromLatin1(closeDuringSearchMode)});
-        QVERIFY(program.waitForFinished(60'000));
-        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(program.exitCode(), 0);
+        form->solveSearch = heldSearch;
+        bool rescued = false;
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        connect(&watchdog, &QTimer::timeout, [&] {
+            rescued = true;
+            letGo = true;
+            QCoreApplication::exit(1);
+        });
+        watchdog.start(30'000);
+        QTimer::singleShot(0, [this] {
+            press();
+            QTimer::singleShot(20, form.get(), &QWidget::close);
+        });
+        const int status = QCoreApplication::exec();
+        watchdog.stop();
+        QVERIFY2(!rescued, "closing the window did not end the search and the program");
+        QCOMPARE(status, 0);
+        QVERIFY(!form->solveRunning());
+        QCOMPARE(heldSearches, 0);
+        QVERIFY(!form->isVisible());
     }
 };
 
-int main(int argc, char *argv[])
-{
-    if (argc > 1 && std::strcmp(argv[1], closeDuringSearchMode) == 0)
-        return closeDuringSearch(argc, argv);
-    QApplication app(argc, argv);
-    SolveWorkerTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_MAIN(SolveWorkerTest)
 
 #include "solve_worker_test.moc"
