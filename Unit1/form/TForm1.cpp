@@ -120,7 +120,10 @@ TForm1::TForm1(const QStringList &arguments, QWidget *parent)
     FormCreate();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    endSolveWorker();
+}
 
 void TForm1::createControls()
 {
@@ -215,6 +218,7 @@ void TForm1::FormCreate()
 void TForm1::FormClose()
 {
     stopRequest = true;
+    endSolveWorker();
 }
 
 void TForm1::closeEvent(QCloseEvent *event)
@@ -239,8 +243,11 @@ void TForm1::waitForGo()
     waiting = false;
 }
 
+// A search of the solve command running on its worker refuses the same commands.
 bool TForm1::analyseBusy()
 {
+    if (solveBusy())
+        return true;
     if (!waiting)
         return false;
     setMessage(texts::analyseBusy);
@@ -249,6 +256,7 @@ bool TForm1::analyseBusy()
 
 void TForm1::exitBtnClick()
 {
+    stopSolveSearch();
     stopRequest = true;
     waiting = false;
     QCoreApplication::processEvents();

@@ -2,13 +2,16 @@
 // and the handlers through which every user action enters.
 #pragma once
 
+#include "form/solve_worker.h"
 #include "puzzle_text.h"
+#include "solve/solver.h"
 #include "view.h"
 
 #include <QRect>
 #include <QStringList>
 #include <QWidget>
 
+#include <chrono>
 #include <memory>
 
 class Canvas;
@@ -59,6 +62,14 @@ public:
     void setMessage(const std::string &text) override;
     void waitForGo() override;
     bool analyseBusy();
+
+    // The solve command's search on its worker thread (solve_worker.cpp). A press waits
+    // solveAnswerWait for the answer and goes on without it after that (a zero wait: at
+    // once); solveSearch is the search it runs. Tests shorten the one and slow the other.
+    bool solveRunning() const;
+    bool solveBusy();
+    std::chrono::milliseconds solveAnswerWait{30};
+    std::uint8_t (*solveSearch)(std::uint8_t state) = backtrackSolve;
 
     // Board drawing.
     QRect fieldRect(std::uint8_t field) const;
@@ -146,8 +157,23 @@ private:
     void advanceCursor();
     void deleteDigit();
 
+    // The solve command: its search on the worker thread, and how the window shows the
+    // answer.
+    void startSolveSearch();
+    bool startSolveWorker();
+    bool takeSolveAnswer(TSolveAnswer &answer, std::chrono::milliseconds wait);
+    void solveAnswered();
+    void showSolveAnswer(const TSolveAnswer &answer);
+    void endSolveSearch();
+    void stopSolveSearch();
+    void endSolveWorker();
+
     QStringList commandLine;
     bool screenWatched = false;
     std::unique_ptr<Canvas> boardCanvas;
     QUndoStack *history;
+    // The worker, and whether a search runs on it: from the press until its answer is shown
+    // or thrown away.
+    TSolveWorker solveWorker;
+    bool solveSearching = false;
 };

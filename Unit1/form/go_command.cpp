@@ -13,6 +13,8 @@
 // while one runs every GO only ends the pause.
 void TForm1::GObtnClick()
 {
+    if (solveBusy())
+        return;
     if (gameMode != gmAnalyse) {
         setMessage(texts::goNeedsAnalyse);
         return;

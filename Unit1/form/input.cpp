@@ -100,10 +100,12 @@ void TForm1::PaintBox1MouseMove(Qt::MouseButtons, QPoint point)
         trackHover(point.x(), point.y());
 }
 
+// While a search of the solve command runs, its answer would overwrite any edit: the board
+// takes none.
 void TForm1::PaintBox1MouseDown(Qt::MouseButton button, QPoint)
 {
     const TStepRecorder step(*this);
-    if (hoverField == 0)
+    if (hoverField == 0 || solveRunning())
         return;
     // The last movement found the option; a digit typed since may have taken it away.
     const std::uint8_t option = canBeHot(hoverField, hoverOption) ? hoverOption : 0;
@@ -177,6 +179,8 @@ void TForm1::deleteDigit()
 
 void TForm1::FormKeyDown(int key)
 {
+    if (solveRunning())
+        return;
     if (gameMode == gmAnalyse && key == Qt::Key_Space)
         waiting = false; // goes on with a waiting analysis
     if (!editing())
@@ -188,7 +192,7 @@ void TForm1::FormKeyDown(int key)
 
 void TForm1::FormKeyPress(QChar key)
 {
-    if (cursorField == 0 || key < QLatin1Char('1') || key > QLatin1Char('9'))
+    if (solveRunning() || cursorField == 0 || key < QLatin1Char('1') || key > QLatin1Char('9'))
         return;
     const auto d = std::uint8_t(key.unicode() - '0');
     const TField &f = fieldOf(cursorField);

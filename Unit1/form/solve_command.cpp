@@ -1,9 +1,9 @@
-// The solve command.
+// The solve command. The search runs on a worker thread (solve_worker.cpp); its answer is
+// shown here, on the window's thread.
 #include "board/window_state.h"
 #include "form/TForm1.h"
 #include "form/history.h"
 #include "form/texts.h"
-#include "solve/solver.h"
 
 #include <string>
 
@@ -15,10 +15,18 @@ void TForm1::solveBtnClick()
     }
     if (analyseBusy())
         return;
-    const TStepRecorder step(*this); // each press is one step of the history
+    startSolveSearch();
+}
+
+// A search from the start counts anew. The count is reset only here, with the answer, so
+// that a search stopped before it answers leaves the count as it was.
+void TForm1::showSolveAnswer(const TSolveAnswer &answer)
+{
+    const TStepRecorder step(*this); // each answer shown is one step of the history
     if (solveState == ssStart)
         solutionCount = 0;
-    solveState = backtrackSolve(solveState);
+    board = answer.fields;
+    solveState = answer.state;
     if (solveState == ssNoSolution) {
         setMessage(texts::noSolution);
     } else if (solveState == ssSolutionShown) {

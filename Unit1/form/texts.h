@@ -28,6 +28,9 @@ constexpr const char *analysesEnded = "analyses ended";
 constexpr const char *solveNeedsAnalyse = "analyses not selected";
 constexpr const char *noSolution = "no solution";
 constexpr const char *solutionNumber = "solution  ";
+// While a search runs on its worker, and when "stop" ends it.
+constexpr const char *solveBusy = "solve in progress, press STOP";
+constexpr const char *solveStopped = "solve stopped";
 
 // The open and save commands.
 constexpr const char *openTitle = "Open game";

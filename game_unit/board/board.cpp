@@ -1,11 +1,12 @@
 #include "board/board.h"
 
-std::array<TField, 81> board{};
+constinit thread_local std::array<TField, 81> board{};
 
 namespace {
 
-// Where a wrong number lands: outside every area, reset before each use.
-TField outside;
+// Where a wrong number lands: outside every area, reset before each use; one for each
+// thread's board.
+constinit thread_local TField outside;
 
 } // namespace
 

@@ -32,7 +32,10 @@ struct TField {
 
 // The 81 fields, column by column (column 1 rows 1..9, then column 2, ...): the order of
 // the game file. Reach them through fieldAt or fieldOf, which take 1-based numbers.
-extern std::array<TField, 81> board;
+// Each thread has its own board: the window's is the one shown, and a search running on a
+// worker thread works on a copy of it in its own. Constant initialisation lets every access
+// reach the thread's board directly, with no call to set it up.
+extern constinit thread_local std::array<TField, 81> board;
 
 // The single-digit set {d}; empty for digits outside 1..9.
 constexpr TOptions digitSet(unsigned d)

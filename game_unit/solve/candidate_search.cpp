@@ -1,6 +1,7 @@
 #include "solve/candidate_search.h"
 
 #include "board/bits.h"
+#include "solve/cancel.h"
 
 namespace {
 
@@ -312,6 +313,8 @@ struct TTwoCompletions {
 
     void search(const TSearchState &state)
     {
+        if (cancelRequested())
+            return;
         const unsigned field = branchField(state);
         if (field == 0) {
             if (found++ == 0)
@@ -334,6 +337,8 @@ struct TTwoCompletions {
 
 bool complete(const TSearchState &state, TDigits &digits)
 {
+    if (cancelRequested())
+        return false;
     const unsigned field = branchField(state);
     if (field == 0) {
         readCompletion(state, digits);

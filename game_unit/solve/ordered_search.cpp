@@ -1,5 +1,6 @@
 #include "solve/ordered_search.h"
 
+#include "solve/cancel.h"
 #include "solve/candidate_search.h"
 
 namespace {
@@ -207,7 +208,7 @@ bool nextInOrder(TOrderedSearch &search, unsigned level, unsigned fromDigit)
     if (pastOnlyCompletion(search, reused))
         return false;
     replayPath(search, level, reused);
-    for (unsigned at = level; at >= 1; --at) {
+    for (unsigned at = level; at >= 1 && !cancelRequested(); --at) {
         const unsigned from = at == level ? fromDigit : search.path[at] + 1u;
         if (from > 9 || !memory.levelAlive[at])
             continue;

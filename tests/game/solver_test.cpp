@@ -2,6 +2,8 @@
 #include "board/board.h"
 #include "board/window_state.h"
 #include "puzzle_sets.h"
+#include "solve/cancel.h"
+#include "solve/candidate_search.h"
 #include "solve/ordered_search.h"
 #include "solve/solver.h"
 
@@ -203,6 +205,41 @@ TEST(Solver, NoSolutionPuzzles)
         loadPuzzle(line, orOriginal);
         EXPECT_EQ(backtrackSolve(ssStart), ssNoSolution) << line;
         EXPECT_EQ(boardDigits(), line) << line;
+    }
+}
+
+// A search asked to end (the window's "stop" during a search on its worker) goes no further:
+// started with the flag set it finds nothing, in the order of fields and in the completion
+// search alike. Once the flag is clear and the search forgotten, presses answer as if it had
+// never run.
+TEST(Solver, CancelledSearchFindsNothing)
+{
+    for (const std::uint8_t from : {ssStart, ssSolutionShown}) {
+        loadPuzzle("", orOriginal);
+        std::uint8_t state = ssStart;
+        if (from == ssSolutionShown)
+            state = backtrackSolve(ssStart);
+        const std::array<TField, 81> before = board;
+        const std::string expected = pressAndShow(state);
+        board = before;
+        cancelRequest = true;
+        EXPECT_EQ(backtrackSolve(from), ssNoSolution) << int(from);
+        cancelRequest = false;
+        board = before;
+        forgetSearch();
+        EXPECT_EQ(pressAndShow(state = from), expected) << int(from);
+        EXPECT_EQ(state, ssSolutionShown);
+    }
+
+    TSearchState open;
+    open.candidates.fill(allOptions);
+    open.candidates[0] = 0;
+    ASSERT_TRUE(propagate(open));
+    TDigits digits{};
+    for (const bool cancelled : {true, false}) {
+        cancelRequest = cancelled;
+        EXPECT_EQ(findCompletion(open, digits), !cancelled);
+        EXPECT_EQ(classifyCompletions(open, 50, digits) == TCompletions::none, cancelled);
     }
 }
 

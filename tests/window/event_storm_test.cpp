@@ -90,7 +90,7 @@ bool isWindowText(const QString &text)
               texts::pressGoToAnalyse, texts::nextMove, texts::gameSolved,
               analysisTexts::pressGoOrSpace, analysisTexts::terminated, texts::analysesEnded,
               texts::goNeedsAnalyse, texts::pressGo, texts::solveNeedsAnalyse, texts::noSolution,
-              texts::readError, texts::writeError})
+              texts::solveBusy, texts::solveStopped, texts::readError, texts::writeError})
             set.insert(QString::fromUtf8(fixedText));
         return set;
     }();

@@ -1,0 +1,353 @@
+// The solve command's search on its worker thread: a search that does not answer at once
+// leaves the window answering, the guarded commands and GO refuse while it runs, the board
+// takes no edits, "stop" throws the search away, closing the window ends it and the program,
+// and every answer is the one the search gives on the window's own thread.
+#include "board/board.h"
+#include "board/window_state.h"
+#include "form/board_geometry.h"
+#include "solve/cancel.h"
+#include "solve/ordered_search.h"
+#include "solve/solver.h"
+#include "widgets/PaintSurface.h"
+#include "widgets/SpeedButton.h"
+#include "window_support.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+namespace {
+
+// Givens that clash leave areas with spare digits, where reasoning forces little: a board
+// whose first press takes long, row by row.
+constexpr const char *slowBoard =
+    ".2....99.62.................8.3..8.......7.9.......8..................6....6..1.2";
+
+void loadBoard(const char *puzzle)
+{
+    clearBoard();
+    for (unsigned field = 1; field <= 81; ++field)
+        if (puzzle[field - 1] >= '1' && puzzle[field - 1] <= '9')
+            fieldOf(field) = TField{orOriginal, std::uint8_t(puzzle[field - 1] - '0'), 0};
+    recalcOptions();
+}
+
+// A search that waits until the test lets it go or the window cancels it, and then searches:
+// so a search is running for as long as a test needs, however fast the solver is. It gives
+// up waiting after a while, so that a window that fails to cancel it fails a test instead of
+// hanging it.
+std::atomic<bool> letGo{false};
+std::atomic<int> heldSearches{0}; // running
+
+std::uint8_t heldSearch(std::uint8_t state)
+{
+    ++heldSearches;
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!letGo && !cancelRequested() && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const std::uint8_t found = backtrackSolve(state);
+    --heldSearches;
+    return found;
+}
+
+// What a press may change, to compare before and after.
+struct Outcome {
+    std::array<TField, 81> fields;
+    std::uint8_t state;
+    std::uint16_t count;
+    QString message;
+    bool operator==(const Outcome &) const = default;
+};
+
+// What the press of the search from the state would show on the board, found by the search
+// on this thread, with no memory of earlier presses on either side; the board stays.
+Outcome directAnswer(std::uint8_t state, std::uint16_t count)
+{
+    const std::array<TField, 81> before = board;
+    forgetSearch();
+    const std::uint8_t found = backtrackSolve(state);
+    const Outcome expected{board, found,
+                           std::uint16_t(found == ssSolutionShown ? count + 1 : count),
+                           found == ssSolutionShown ? QStringLiteral("solution  %1").arg(count + 1)
+                                                    : QStringLiteral("no solution")};
+    board = before;
+    forgetSearch();
+    return expected;
+}
+
+} // namespace
+
+class SolveWorkerTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TForm1> form;
+    QList<QUrl> pagesOpened;
+
+    void press() { QTest::mouseClick(form->solveBtn, Qt::LeftButton); }
+    QString message() const { return form->msglabel->text(); }
+    Outcome outcome() const { return {board, solveState, solutionCount, message()}; }
+    bool busyCursor() const { return form->cursor().shape() == Qt::BusyCursor; }
+    // Waits for the running search's answer to be shown (long under Valgrind).
+    bool answered()
+    {
+        return QTest::qWaitFor([this] { return !form->solveRunning(); }, 240'000);
+    }
+
+public slots:
+    void openUrl(const QUrl &url) { pagesOpened << url; }
+
+private slots:
+    void initTestCase()
+    {
+        for (const char *scheme : {"file", "http", "https"})
+            QDesktopServices::setUrlHandler(QLatin1String(scheme), this, "openUrl");
+    }
+    void cleanupTestCase()
+    {
+        for (const char *scheme : {"file", "http", "https"})
+            QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+    }
+
+    void init()
+    {
+        resetWindowState();
+        forgetSearch();
+        letGo = false;
+        pagesOpened.clear();
+        form = openWindow();
+        gameMode = gmAnalyse;
+    }
+    void cleanup()
+    {
+        letGo = true;
+        form.reset();
+        QVERIFY(!cancelRequested());
+    }
+
+    // The press waits for the answer without handling any event, and leaves the cursor.
+    void quickAnswerShownWithinThePress()
+    {
+        bool timerFired = false;
+        QTimer::singleShot(0, [&] { timerFired = true; });
+        press();
+        QVERIFY(!form->solveRunning());
+        QCOMPARE(message(), QStringLiteral("solution  1"));
+        QCOMPARE(fieldOf(81).digit, 2);
+        QVERIFY(!timerFired);
+        QVERIFY(!busyCursor());
+    }
+
+    void windowAnswersWhileTheSearchRuns()
+    {
+        form->solveSearch = heldSearch;
+        const Outcome before = outcome();
+        press(); // waits its 30 ms in vain
+        QVERIFY(form->solveRunning());
+        QVERIFY(busyCursor());
+        QCOMPARE(outcome(), before);
+        int ticks = 0;
+        QTimer timer;
+        connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+        timer.start(5);
+        QTRY_VERIFY(ticks >= 3);
+        QVERIFY(form->solveRunning());
+
+        letGo = true;
+        QVERIFY(answered());
+        QCOMPARE(message(), QStringLiteral("solution  1"));
+        QCOMPARE(solveState, ssSolutionShown);
+        QCOMPARE(solutionCount, 1);
+        QVERIFY(!busyCursor());
+    }
+
+    void commandsRefusedWhileTheSearchRuns_data()
+    {
+        QTest::addColumn<QString>("control");
+        for (const char *name :
+             {"clearBtn", "orgBtn", "userBtn", "recalcbutton", "solveBtn", "GObtn", "SpeedButton8",
+              "SpeedButton4", "SpeedButton5", "openBtn", "saveBtn", "helpBtn"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+
+    // Each refuses with the solve's text and changes nothing: no board, state, mode or
+    // button, no dialog and no web page.
+    void commandsRefusedWhileTheSearchRuns()
+    {
+        QFETCH(QString, control);
+        loadBoard(slowBoard);
+        fieldOf(2).options = digitSet(2); // recalculate would change this
+        bool dialogShown = false;
+        QTimer dialogCloser; // a dialog would otherwise wait for ever
+        connect(&dialogCloser, &QTimer::timeout, [&] {
+            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+                dialogShown = true;
+                dialog->reject();
+            }
+        });
+        dialogCloser.start(10);
+
+        form->solveSearch = heldSearch;
+        form->solveAnswerWait = std::chrono::milliseconds(0);
+        press();
+        const Outcome before = outcome();
+        auto *button = form->findChild<QAbstractButton *>(control);
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(message(), QStringLiteral("solve in progress, press STOP"));
+        QCOMPARE(outcome().fields, before.fields);
+        QCOMPARE(solveState, ssStart);
+        QCOMPARE(gameMode, gmAnalyse);
+        QVERIFY(!stopRequest);
+        QVERIFY(!button->isChecked());
+        QVERIFY(!form->optionbox->isChecked()); // GO would tick it
+        QVERIFY(form->solveRunning());
+        QTest::qWait(20);
+        QVERIFY(!dialogShown);
+        QVERIFY(pagesOpened.isEmpty());
+    }
+
+    // No mode edits the board in "analyse"; even if one did, the answer would overwrite it.
+    void boardTakesNoEditsWhileTheSearchRuns()
+    {
+        form->solveSearch = heldSearch;
+        form->solveAnswerWait = std::chrono::milliseconds(0);
+        form->optionbox->setChecked(true);
+        press();
+        const std::array<TField, 81> before = board;
+        gameMode = gmNew;
+        cursorField = 1;
+        QTest::keyClick(form.get(), Qt::Key_5);
+        QTest::keyClick(form.get(), Qt::Key_Delete);
+        QTest::keyClick(form.get(), Qt::Key_Right);
+        const QPoint option1 =
+            form->fieldRect(10).topLeft() + QPoint(optionOffsetX[1] + 5, optionOffsetY[1] + 8);
+        QTest::mouseMove(form->PaintBox1, option1);
+        QTest::mouseClick(form->PaintBox1, Qt::LeftButton, {}, option1);
+        QVERIFY(board == before);
+        QCOMPARE(cursorField, 1);
+        gameMode = gmAnalyse;
+    }
+
+    void stopThrowsTheSearchAway_data()
+    {
+        QTest::addColumn<bool>("afterASolution");
+        QTest::newRow("first press") << false;
+        QTest::newRow("later press") << true;
+    }
+
+    // Board, state and count stay as before the press; the solver's memory of the stopped
+    // search is forgotten, so the next press answers as if it had never run.
+    void stopThrowsTheSearchAway()
+    {
+        QFETCH(bool, afterASolution);
+        if (afterASolution) {
+            press();
+            QVERIFY(answered());
+            QCOMPARE(message(), QStringLiteral("solution  1"));
+        }
+        solutionCount = 7; // a search from the start would reset it
+        const Outcome before = outcome();
+        const Outcome expected = directAnswer(solveState, afterASolution ? 7 : 0);
+        form->solveSearch = heldSearch;
+        press();
+        QVERIFY(form->solveRunning());
+        QTest::mouseClick(form->exitBtn, Qt::LeftButton);
+        QVERIFY(!form->solveRunning());
+        QVERIFY(!busyCursor());
+        QCOMPARE(message(), QStringLiteral("solve stopped"));
+        Outcome after = outcome();
+        after.message = before.message;
+        QVERIFY(after == before);
+        QTest::qWait(20); // a late word from the stopped search changes nothing
+        QCOMPARE(message(), QStringLiteral("solve stopped"));
+
+        form->solveSearch = backtrackSolve;
+        press();
+        QVERIFY(answered());
+        QVERIFY(outcome() == expected);
+    }
+
+    // The real search on the slow board, cancelled in the middle.
+    void stopEndsTheRealSearch()
+    {
+        loadBoard(slowBoard);
+        const Outcome before = outcome();
+        form->solveAnswerWait = std::chrono::milliseconds(0);
+        press();
+        QTest::qWait(50);
+        QTest::mouseClick(form->exitBtn, Qt::LeftButton);
+        QVERIFY(!form->solveRunning());
+        if (message() == QStringLiteral("solve stopped")) { // else it answered within 50 ms
+            Outcome after = outcome();
+            after.message = before.message;
+            QVERIFY(after == before);
+        }
+    }
+
+    void answersEqualTheDirectSearch_data()
+    {
+        QTest::addColumn<QString>("puzzle");
+        QTest::addColumn<int>("presses");
+        QTest::newRow("slow board") << QString::fromLatin1(slowBoard) << 1;
+        QTest::newRow("empty board") << QString() << 3;
+        QTest::newRow("no solution") << QStringLiteral("5.......5") << 2;
+    }
+
+    // Every answer through the worker, waited for by the event loop, is what the search gives
+    // on the window's thread, press after press.
+    void answersEqualTheDirectSearch()
+    {
+        QFETCH(QString, puzzle);
+        QFETCH(int, presses);
+        loadBoard(puzzle.leftJustified(81, QLatin1Char('.')).toLatin1().constData());
+        form->solveAnswerWait = std::chrono::milliseconds(0);
+        for (int n = 1; n <= presses; ++n) {
+            const Outcome expected = directAnswer(solveState, solutionCount);
+            press();
+            QVERIFY(form->solveRunning());
+            QVERIFY(answered());
+            QVERIFY2(outcome() == expected, qPrintable(QStringLiteral("press %1").arg(n)));
+        }
+    }
+
+    // Closing the window in the middle of a search ends the search, which would not end by
+    // itself, and the event loop with status 0, which main() returns: the program's end.
+    void closingDuringASearchEndsTheProgram()
+    {
+        form->solveSearch = heldSearch;
+        bool rescued = false;
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        connect(&watchdog, &QTimer::timeout, [&] {
+            rescued = true;
+            letGo = true;
+            QCoreApplication::exit(1);
+        });
+        watchdog.start(30'000);
+        QTimer::singleShot(0, [this] {
+            press();
+            QTimer::singleShot(20, form.get(), &QWidget::close);
+        });
+        const int status = QCoreApplication::exec();
+        watchdog.stop();
+        QVERIFY2(!rescued, "closing the window did not end the search and the program");
+        QCOMPARE(status, 0);
+        QVERIFY(!form->solveRunning());
+        QCOMPARE(heldSearches, 0);
+        QVERIFY(!form->isVisible());
+    }
+};
+
+QTEST_MAIN(SolveWorkerTest)
+
+#include "solve_worker_test.moc"
