@@ -1,6 +1,8 @@
 #include "solve/candidate_search.h"
 
 #include "board/bits.h"
+#include "solve/digit_placement.h"
+#include "solve/spare_digits.h"
 
 namespace {
 
@@ -96,10 +98,11 @@ constexpr std::uint32_t everyArea = (1u << 27) - 1;
 // became single and whose digit their peers still hold. A field becomes single once.
 struct TPending {
     std::uint32_t areas = 0;
-    // Areas that must take every candidate digit, whose segments are still to be looked at.
-    // Locking is the dearest rule, so it waits until the singles have run out: most areas
-    // change again before then.
+    // Areas with digits they must take, whose segments are still to be looked at. Locking
+    // is the dearest rule, so it waits until the singles have run out: most areas change
+    // again before then.
     std::uint32_t lockAreas = 0;
+    std::array<TOptions, 28> mustTake; // by area, valid while its lock mark is set
     std::array<std::uint8_t, 82> singles;
     unsigned count = 0;
 };
@@ -160,9 +163,11 @@ std::array<TOptions, 3> onlyIn(const std::array<TOptions, 3> &seen)
 // `seen` holds each segment's candidates, settled fields left out (their digits have left
 // every peer already).
 bool lockFamily(TSearchState &state, const TSegment *segments, const std::array<TOptions, 3> &seen,
-                TPending &pending)
+                TOptions mustTake, TPending &pending)
 {
-    const std::array<TOptions, 3> only = onlyIn(seen);
+    std::array<TOptions, 3> only = onlyIn(seen);
+    for (TOptions &digits : only)
+        digits &= mustTake;
     // Taking no digits costs less than guessing whether there are any.
     return removeFromAll(state, segments[0].outside, only[0], pending) &&
            removeFromAll(state, segments[1].outside, only[1], pending) &&
@@ -173,7 +178,7 @@ bool lockFamily(TSearchState &state, const TSegment *segments, const std::array<
 // its positions in threes; a group's rows are its positions in threes, its columns every
 // third position.
 bool lockSegments(TSearchState &state, unsigned area, const std::array<TOptions, 9> &c,
-                  TPending &pending)
+                  TOptions mustTake, TPending &pending)
 {
     const TAreaSegments &all = areaSegments[area];
     std::array<TOptions, 3> threes{}, everyThird{};
@@ -181,9 +186,9 @@ bool lockSegments(TSearchState &state, unsigned area, const std::array<TOptions,
         threes[k / 3] |= c[k];
         everyThird[k % 3] |= c[k];
     }
-    if (!lockFamily(state, &all.segments[0], threes, pending))
+    if (!lockFamily(state, &all.segments[0], threes, mustTake, pending))
         return false;
-    return all.families == 1 || lockFamily(state, &all.segments[3], everyThird, pending);
+    return all.families == 1 || lockFamily(state, &all.segments[3], everyThird, mustTake, pending);
 }
 
 // The area's undecided candidates by position: settled fields count as closed. Masking
@@ -199,11 +204,37 @@ std::array<TOptions, 9> undecidedCandidates(const TSearchState &state, unsigned 
     return c;
 }
 
+// Marks the area's segments to be looked at for the digits it must take.
+void markForLocking(TPending &pending, unsigned area, TOptions mustTake)
+{
+    pending.lockAreas |= 1u << (area - 1);
+    pending.mustTake[area] = mustTake;
+}
+
+// An area with spare digits: its undecided fields keep the candidates some choice of
+// different digits uses, and the digits every choice uses are locked as in a full area.
+bool checkSpareArea(TSearchState &state, unsigned area, const std::array<TOptions, 9> &c,
+                    TPending &pending)
+{
+    TSpareDigits spare;
+    state.spare = true;
+    if (!matchSpareDigits(c, spare))
+        return false;
+    for (unsigned k = 0; k < 9; ++k)
+        if (spare.kept[k] != c[k]) {
+            state.candidates[areaFields[area][k + 1]] = spare.kept[k];
+            changedField(pending, areaFields[area][k + 1], spare.kept[k]);
+        }
+    if (spare.mustTake != 0)
+        markForLocking(pending, area, spare.mustTake);
+    return true;
+}
+
 // An area's open fields take distinct digits. With fewer candidate digits than open fields
 // it cannot be completed; with exactly as many it takes every one of them, so a digit with
 // one place goes there, and a digit confined to one segment leaves the crossing area once
-// the singles have run out. Settled fields are left out on both sides: each holds a digit no
-// other field of the area still has.
+// the singles have run out; with more, see checkSpareArea. Settled fields are left out on
+// both sides: each holds a digit no other field of the area still has.
 bool checkArea(TSearchState &state, unsigned area, TPending &pending)
 {
     const std::array<TOptions, 9> c = undecidedCandidates(state, area);
@@ -218,8 +249,10 @@ bool checkArea(TSearchState &state, unsigned area, TPending &pending)
     pending.lockAreas &= ~(1u << (area - 1));
     if (digits < undecided)
         return false;
-    if (digits > undecided || undecided == 0)
+    if (undecided == 0)
         return true;
+    if (digits > undecided)
+        return checkSpareArea(state, area, c, pending);
     if (const TOptions onePlace = once & TOptions(~twice); onePlace != 0)
         for (unsigned k = 0; k < 9; ++k) {
             const TOptions forced = c[k] & onePlace;
@@ -232,7 +265,7 @@ bool checkArea(TSearchState &state, unsigned area, TPending &pending)
                 changedField(pending, areaFields[area][k + 1], forced);
             }
         }
-    pending.lockAreas |= 1u << (area - 1);
+    markForLocking(pending, area, allOptions);
     return true;
 }
 
@@ -254,7 +287,8 @@ bool run(TSearchState &state, TPending &pending)
         // Every area has been checked since it last changed, so the lock marks still hold.
         const unsigned area = lowestBitIndex(pending.lockAreas) + 1;
         pending.lockAreas = withoutLowestBit(pending.lockAreas);
-        if (!lockSegments(state, area, undecidedCandidates(state, area), pending))
+        if (!lockSegments(state, area, undecidedCandidates(state, area), pending.mustTake[area],
+                          pending))
             return false;
     }
 }
@@ -294,6 +328,45 @@ unsigned branchField(const TSearchState &state)
     return best;
 }
 
+// The digits each area must take, by area; false when an area has fewer candidate digits
+// than undecided fields.
+bool digitsToTake(const TSearchState &state, std::array<TOptions, 28> &mustTake)
+{
+    for (unsigned area = 1; area <= 27; ++area) {
+        const std::array<TOptions, 9> c = undecidedCandidates(state, area);
+        TOptions once = 0;
+        unsigned undecided = 0;
+        for (const TOptions f : c) {
+            undecided += f != 0;
+            once |= f;
+        }
+        mustTake[area] = once;
+        TSpareDigits spare;
+        if (optionCount(once) > undecided) {
+            if (!matchSpareDigits(c, spare))
+                return false;
+            mustTake[area] = spare.mustTake;
+        }
+    }
+    return true;
+}
+
+// Whether a state with spare areas can still place each digit; the others are not asked.
+bool digitsPlaceable(const TSearchState &state)
+{
+    if (!state.spare)
+        return true;
+    std::array<TOptions, 28> mustTake;
+    if (!digitsToTake(state, mustTake))
+        return false;
+    std::array<TOptions, 82> undecided;
+    for (unsigned field = 0; field <= 81; ++field) {
+        const TOptions f = state.candidates[field];
+        undecided[field] = f & settled ? 0 : f;
+    }
+    return everyDigitPlaceable(undecided, mustTake);
+}
+
 // The digits of a state whose open fields are all settled.
 void readCompletion(const TSearchState &state, TDigits &digits)
 {
@@ -312,6 +385,8 @@ struct TTwoCompletions {
 
     void search(const TSearchState &state)
     {
+        if (!digitsPlaceable(state))
+            return;
         const unsigned field = branchField(state);
         if (field == 0) {
             if (found++ == 0)
@@ -334,6 +409,8 @@ struct TTwoCompletions {
 
 bool complete(const TSearchState &state, TDigits &digits)
 {
+    if (!digitsPlaceable(state))
+        return false;
     const unsigned field = branchField(state);
     if (field == 0) {
         readCompletion(state, digits);

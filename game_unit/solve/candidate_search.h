@@ -16,6 +16,9 @@
 // open has no candidates.
 struct TSearchState {
     std::array<TOptions, 82> candidates;
+    // Some area has had more candidate digits than open fields: the search then also asks
+    // whether each digit still has places.
+    bool spare = false;
 };
 
 // A digit for every open field, by field number.
