@@ -352,9 +352,15 @@ bool digitsToTake(const TSearchState &state, std::array<TOptions, 28> &mustTake)
 }
 
 // Whether a state with spare areas can still place each digit; the others are not asked.
-bool digitsPlaceable(const TSearchState &state)
+// Asking costs about as much as trying a dozen fields, so a search asks only once it has
+// tried `placementFreeFields` without an answer. From then on it asks at every field: what
+// saves the time is learning it at the top of a dead branch, where every field below would
+// learn it again.
+constexpr unsigned placementFreeFields = 64;
+
+bool digitsPlaceable(const TSearchState &state, unsigned &fieldsTried)
 {
-    if (!state.spare)
+    if (!state.spare || ++fieldsTried <= placementFreeFields)
         return true;
     std::array<TOptions, 28> mustTake;
     if (!digitsToTake(state, mustTake))
@@ -381,11 +387,12 @@ struct TTwoCompletions {
     TDigits &first;
     unsigned budget;
     unsigned found = 0;
+    unsigned fieldsTried = 0;
     bool gaveUp = false;
 
     void search(const TSearchState &state)
     {
-        if (!digitsPlaceable(state))
+        if (!digitsPlaceable(state, fieldsTried))
             return;
         const unsigned field = branchField(state);
         if (field == 0) {
@@ -407,9 +414,9 @@ struct TTwoCompletions {
     }
 };
 
-bool complete(const TSearchState &state, TDigits &digits)
+bool complete(const TSearchState &state, TDigits &digits, unsigned &fieldsTried)
 {
-    if (!digitsPlaceable(state))
+    if (!digitsPlaceable(state, fieldsTried))
         return false;
     const unsigned field = branchField(state);
     if (field == 0) {
@@ -419,7 +426,7 @@ bool complete(const TSearchState &state, TDigits &digits)
     for (TOptions rest = state.candidates[field] & allOptions; rest != 0;
          rest = withoutLowestBit(rest)) {
         TSearchState trial = state;
-        if (limitCandidates(trial, field, lowestBit(rest)) && complete(trial, digits))
+        if (limitCandidates(trial, field, lowestBit(rest)) && complete(trial, digits, fieldsTried))
             return true;
     }
     return false;
@@ -469,7 +476,8 @@ bool placeDigit(TSearchState &state, unsigned field, unsigned digit)
 
 bool findCompletion(const TSearchState &state, TDigits &digits)
 {
-    return complete(state, digits);
+    unsigned fieldsTried = 0;
+    return complete(state, digits, fieldsTried);
 }
 
 TCompletions classifyCompletions(const TSearchState &state, unsigned budget, TDigits &first)

@@ -54,8 +54,10 @@ constexpr std::array<std::uint32_t, 82> areasOf = [] {
 constexpr unsigned placementBudget = 2000;
 
 // Places the digit in the areas still `needing` it, from the fields still `free` for it,
-// the area with the fewest places first.
-bool placeable(const TFieldSet &free, std::uint32_t needing, unsigned &budget)
+// the area with the fewest places first. Counting places is most of the work: processors
+// with a count instruction use it, the others get the library's count.
+[[gnu::target_clones("popcnt", "default")]] bool placeable(const TFieldSet &free,
+                                                           std::uint32_t needing, unsigned &budget)
 {
     if (needing == 0)
         return true;
@@ -89,18 +91,18 @@ bool placeable(const TFieldSet &free, std::uint32_t needing, unsigned &budget)
 bool everyDigitPlaceable(const std::array<TOptions, 82> &candidates,
                          const std::array<TOptions, 28> &mustTake)
 {
+    std::array<TFieldSet, 10> free{}; // by digit
+    for (unsigned field = 1; field <= 81; ++field)
+        for (TOptions rest = candidates[field] & allOptions; rest != 0;
+             rest = withoutLowestBit(rest))
+            free[lowestBitIndex(rest)].add(field);
+    std::array<std::uint32_t, 10> needing{}; // by digit
+    for (unsigned area = 1; area <= 27; ++area)
+        for (TOptions rest = mustTake[area] & allOptions; rest != 0; rest = withoutLowestBit(rest))
+            needing[lowestBitIndex(rest)] |= 1u << (area - 1);
     for (unsigned digit = 1; digit <= 9; ++digit) {
-        const TOptions d = digitSet(digit);
-        TFieldSet free;
-        for (unsigned field = 1; field <= 81; ++field)
-            if (candidates[field] & d)
-                free.add(field);
-        std::uint32_t needing = 0;
-        for (unsigned area = 1; area <= 27; ++area)
-            if (mustTake[area] & d)
-                needing |= 1u << (area - 1);
         unsigned budget = placementBudget;
-        if (!placeable(free, needing, budget))
+        if (!placeable(free[digit], needing[digit], budget))
             return false;
     }
     return true;

@@ -73,10 +73,33 @@ std::array<TOptions, 10> reachable(const TMatching &m)
     return reach;
 }
 
+// Whether some s fields have no more than s candidate digits between them, for some s: only
+// then can a field lose a candidate or the area have a digit it must take. Such fields have
+// s candidates or fewer each.
+bool mayBeTight(const std::array<TOptions, 9> &candidates)
+{
+    std::array<unsigned, 10> withCount{};
+    for (const TOptions c : candidates)
+        if (c != 0)
+            ++withCount[memberCount(c)];
+    unsigned atMost = 0;
+    for (unsigned s = 1; s <= 9; ++s) {
+        atMost += withCount[s];
+        if (atMost >= s)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 bool matchSpareDigits(const std::array<TOptions, 9> &candidates, TSpareDigits &result)
 {
+    if (!mayBeTight(candidates)) {
+        result.kept = candidates;
+        result.mustTake = 0;
+        return true;
+    }
     TMatching m{candidates};
     TOptions all = 0;
     for (unsigned k = 0; k < 9; ++k) {

@@ -2,6 +2,7 @@
 #include "board/window_state.h"
 #include "puzzle_sets.h"
 #include "solve/ordered_search.h"
+#include "solve/solver.h"
 #include "solver_twin.h"
 
 #include <gtest/gtest.h>
@@ -185,6 +186,45 @@ TEST(SolverRandomBoards, StartWithDigitsInFreeFields)
         compared += compareSeries(boardDigits(), ssStart, 4, 1'000'000);
     }
     EXPECT_GE(compared, 400u);
+}
+
+// Every free field's digit differs from every other digit of its row, column and group.
+bool keepsTheRules()
+{
+    for (unsigned field = 1; field <= 81; ++field) {
+        if (fieldOf(field).origin != orFree)
+            continue;
+        if (fieldOf(field).digit == 0)
+            return false;
+        for (const std::uint8_t peer : peerFields[field])
+            if (fieldOf(peer).digit == fieldOf(field).digit)
+                return false;
+    }
+    return true;
+}
+
+// Boards whose clashing givens leave areas with spare digits, the slowest found: the first
+// presses as the literal machine gives them, or as recorded where it cannot finish.
+TEST(SolverSlowBoards, ClashingGivens)
+{
+    unsigned compared = 0, recorded = 0;
+    for (const std::string &line : readPuzzleLines("clashing_slow_boards.txt")) {
+        loadPuzzle(line.substr(0, 81), orOriginal);
+        if (line.size() == 81) {
+            compared += compareSeries(line, ssStart, 3, 20'000'000);
+            continue;
+        }
+        std::uint8_t state = ssStart;
+        for (std::size_t shown = 82; shown < line.size(); shown += 82) {
+            state = backtrackSolve(state);
+            ASSERT_EQ(state, ssSolutionShown) << line;
+            EXPECT_EQ(boardDigits(), line.substr(shown, 81)) << line;
+            EXPECT_TRUE(keepsTheRules()) << boardDigits();
+            ++recorded;
+        }
+    }
+    EXPECT_GE(compared, 15u);
+    EXPECT_EQ(recorded, 3u);
 }
 
 } // namespace
