@@ -158,6 +158,8 @@ TEST(DigitPlacement, AreasThatMustTakeADigitNeedPlacesThatDoNotSeeEachOther)
     p.mustTake[1] = p.mustTake[2] = digitSet(5); // rows 1 and 2
     p.withoutDigit(5, {1, 10, 20});              // column 1 rows 1 and 2; column 2 row 3
     EXPECT_FALSE(everyDigitPlaceable(p.candidates, p.mustTake)) << "both rows only in column 1";
+    p.withoutDigit(5, {1, 5, 11, 12}); // row 1 in groups 1 and 2, row 2 in group 1
+    EXPECT_TRUE(everyDigitPlaceable(p.candidates, p.mustTake)) << "row 1 in its second place";
     p.withoutDigit(5, {1, 11}); // column 1 row 1, column 2 row 2: one group
     EXPECT_FALSE(everyDigitPlaceable(p.candidates, p.mustTake)) << "both rows only in group 1";
     p.withoutDigit(5, {1, 14}); // row 2 in group 2
