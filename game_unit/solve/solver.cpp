@@ -3,10 +3,15 @@
 #include "board/board.h"
 #include "board/window_state.h"
 #include "solve/ordered_search.h"
+#include "solve/plain_search.h"
 
 namespace {
 
 TOrderedSearch search;
+
+// Fields the step-by-step search may visit on a press that follows a solution before the
+// candidate search takes over: most such presses change only the last few fields.
+constexpr unsigned plainVisits = 96;
 
 bool digitInArea(unsigned u, unsigned digit)
 {
@@ -110,6 +115,9 @@ std::uint8_t backtrackSolve(std::uint8_t state)
 {
     if (state == ssNoSolution)
         return ssNoSolution;
+    if (state == ssSolutionShown)
+        if (const std::uint8_t quick = plainSearch(state, plainVisits); quick != ssStart)
+            return quick;
     readBoard();
     return state == ssSolutionShown ? nextSolution() : firstSolution();
 }
