@@ -10,7 +10,8 @@ namespace {
 TOrderedSearch search;
 
 // Fields the step-by-step search may visit on a press that follows a solution before the
-// candidate search takes over: most such presses change only the last few fields.
+// candidate search takes over: most such presses change only the last few fields. After
+// the only solution, the candidate search knows at once that there is no other.
 constexpr unsigned plainVisits = 96;
 
 bool digitInArea(unsigned u, unsigned digit)
@@ -115,7 +116,7 @@ std::uint8_t backtrackSolve(std::uint8_t state)
 {
     if (state == ssNoSolution)
         return ssNoSolution;
-    if (state == ssSolutionShown)
+    if (state == ssSolutionShown && !foundOnlyCompletion())
         if (const std::uint8_t quick = plainSearch(state, plainVisits); quick != ssStart)
             return quick;
     readBoard();
