@@ -3,6 +3,7 @@
 #include "board/board.h"
 #include "board/window_state.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -28,12 +29,14 @@ struct TPlainBoard {
     std::array<std::uint8_t, 82> digit;
     std::array<bool, 82> fixed;
     std::array<TOptions, 28> standing{};
+    unsigned firstWritten = 82; // the fields before it still hold the board's digits
 
     void write(unsigned field, unsigned d)
     {
         for (const unsigned area : areasOf[field])
             standing[area] = TOptions((standing[area] & ~digitSet(digit[field])) | digitSet(d));
         digit[field] = std::uint8_t(d);
+        firstWritten = std::min(firstWritten, field);
     }
 
     // The first digit from d on that the command's digit test lets through (the field
@@ -48,25 +51,23 @@ struct TPlainBoard {
     }
 };
 
-// False when a digit stands twice in an area.
+// False when a digit stands twice in an area: then the areas hold fewer different digits
+// than the three times the board's digits that a board without clashes has.
 bool readBoard(TPlainBoard &b)
 {
+    unsigned digits = 0;
     for (unsigned field = 1; field <= 81; ++field) {
         const TField &f = board[cells[field]];
         b.digit[field] = f.digit;
         b.fixed[field] = f.origin != orFree;
+        digits += f.digit != 0;
+        for (const unsigned area : areasOf[field])
+            b.standing[area] |= digitSet(f.digit);
     }
-    TOptions twice = 0;
-    for (unsigned area = 1; area <= 27; ++area) {
-        TOptions seen = 0;
-        for (unsigned k = 1; k <= 9; ++k) {
-            const TOptions d = digitSet(b.digit[areaFields[area][k]]);
-            twice |= seen & d;
-            seen |= d;
-        }
-        b.standing[area] = seen;
-    }
-    return twice == 0;
+    unsigned different = 0;
+    for (unsigned area = 1; area <= 27; ++area)
+        different += memberCount(b.standing[area]);
+    return different == 3 * digits;
 }
 
 // Back to the last free field above `field` that can take a higher digit, emptying the
@@ -113,7 +114,7 @@ std::uint8_t plainSearch(std::uint8_t state, unsigned visits)
         ++field;
         d = 1;
     }
-    for (unsigned f = 1; f <= 81; ++f)
+    for (unsigned f = b.firstWritten; f <= 81; ++f)
         board[cells[f]].digit = b.digit[f];
     return field == 0 ? ssNoSolution : ssSolutionShown;
 }

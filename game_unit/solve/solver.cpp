@@ -14,6 +14,28 @@ TOrderedSearch search;
 // the only solution, the candidate search knows at once that there is no other.
 constexpr unsigned plainVisits = 96;
 
+// On a first press the step-by-step search is tried only on a board with few digits, where
+// it mostly finds the first solution within a few hundred fields and the candidate search
+// spends far longer on its levels; on fuller boards it seldom finishes in time.
+constexpr unsigned fewDigits = 8;
+constexpr unsigned plainFirstVisits = 2000;
+
+unsigned digitsOnBoard()
+{
+    unsigned n = 0;
+    for (const TField &f : board)
+        n += f.digit != 0;
+    return n;
+}
+
+// How many fields the step-by-step search may visit before the candidate search takes over.
+unsigned plainVisitsFor(std::uint8_t state)
+{
+    if (state == ssSolutionShown)
+        return foundOnlyCompletion() ? 0 : plainVisits;
+    return digitsOnBoard() <= fewDigits ? plainFirstVisits : 0;
+}
+
 bool digitInArea(unsigned u, unsigned digit)
 {
     for (unsigned k = 1; k <= 9; ++k)
@@ -116,8 +138,8 @@ std::uint8_t backtrackSolve(std::uint8_t state)
 {
     if (state == ssNoSolution)
         return ssNoSolution;
-    if (state == ssSolutionShown && !foundOnlyCompletion())
-        if (const std::uint8_t quick = plainSearch(state, plainVisits); quick != ssStart)
+    if (const unsigned visits = plainVisitsFor(state); visits > 0)
+        if (const std::uint8_t quick = plainSearch(state, visits); quick != ssStart)
             return quick;
     readBoard();
     return state == ssSolutionShown ? nextSolution() : firstSolution();

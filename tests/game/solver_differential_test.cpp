@@ -229,6 +229,23 @@ TEST(SolverSlowBoards, ClashingGivens)
     EXPECT_EQ(recorded, 3u);
 }
 
+// Boards with few digits, where the first press tries the step-by-step search before the
+// candidate search: random digits, some clashing, fixed or left in free fields.
+TEST(SolverRandomBoards, FewDigits)
+{
+    std::mt19937 random(61);
+    unsigned compared = 0;
+    for (unsigned round = 0; round < 300; ++round) {
+        loadPuzzle("", orOriginal);
+        for (unsigned n = random() % 11; n > 0; --n) {
+            const std::uint8_t origin = random() % 4 == 0 ? orFree : orOriginal;
+            fieldOf(1 + random() % 81) = TField{origin, std::uint8_t(1 + random() % 9), 0};
+        }
+        compared += compareSeries(boardDigits(), ssStart, 5, 1'000'000);
+    }
+    EXPECT_GE(compared, 800u);
+}
+
 // The step-by-step search on its own, with visits enough to finish: the literal machine's
 // state and board, first presses and the presses that follow, on boards with free fields
 // holding digits ahead of the search and with fixed digits removed after a solution.
