@@ -238,7 +238,7 @@ TEST(SolverRandomBoards, FewDigits)
     for (unsigned round = 0; round < 300; ++round) {
         loadPuzzle("", orOriginal);
         for (unsigned n = random() % 11; n > 0; --n) {
-            const std::uint8_t origin = random() % 4 == 0 ? orFree : orOriginal;
+            const std::uint8_t origin = std::uint8_t(random() % 3); // free, original, user
             fieldOf(1 + random() % 81) = TField{origin, std::uint8_t(1 + random() % 9), 0};
         }
         compared += compareSeries(boardDigits(), ssStart, 5, 1'000'000);
