@@ -163,11 +163,9 @@ std::array<TOptions, 3> onlyIn(const std::array<TOptions, 3> &seen)
 // `seen` holds each segment's candidates, settled fields left out (their digits have left
 // every peer already).
 bool lockFamily(TSearchState &state, const TSegment *segments, const std::array<TOptions, 3> &seen,
-                TOptions mustTake, TPending &pending)
+                TPending &pending)
 {
-    std::array<TOptions, 3> only = onlyIn(seen);
-    for (TOptions &digits : only)
-        digits &= mustTake;
+    const std::array<TOptions, 3> only = onlyIn(seen);
     // Taking no digits costs less than guessing whether there are any.
     return removeFromAll(state, segments[0].outside, only[0], pending) &&
            removeFromAll(state, segments[1].outside, only[1], pending) &&
@@ -178,7 +176,7 @@ bool lockFamily(TSearchState &state, const TSegment *segments, const std::array<
 // its positions in threes; a group's rows are its positions in threes, its columns every
 // third position.
 bool lockSegments(TSearchState &state, unsigned area, const std::array<TOptions, 9> &c,
-                  TOptions mustTake, TPending &pending)
+                  TPending &pending)
 {
     const TAreaSegments &all = areaSegments[area];
     std::array<TOptions, 3> threes{}, everyThird{};
@@ -186,9 +184,9 @@ bool lockSegments(TSearchState &state, unsigned area, const std::array<TOptions,
         threes[k / 3] |= c[k];
         everyThird[k % 3] |= c[k];
     }
-    if (!lockFamily(state, &all.segments[0], threes, mustTake, pending))
+    if (!lockFamily(state, &all.segments[0], threes, pending))
         return false;
-    return all.families == 1 || lockFamily(state, &all.segments[3], everyThird, mustTake, pending);
+    return all.families == 1 || lockFamily(state, &all.segments[3], everyThird, pending);
 }
 
 // The area's undecided candidates by position: settled fields count as closed. Masking
@@ -269,6 +267,18 @@ bool checkArea(TSearchState &state, unsigned area, TPending &pending)
     return true;
 }
 
+// The area's undecided candidates of the digits it must take: in an area with spare digits,
+// a digit it need not take locks nothing.
+std::array<TOptions, 9> lockedCandidates(const TSearchState &state, unsigned area,
+                                         const TPending &pending)
+{
+    std::array<TOptions, 9> c = undecidedCandidates(state, area);
+    if (const TOptions mustTake = pending.mustTake[area]; mustTake != allOptions)
+        for (TOptions &f : c)
+            f &= mustTake;
+    return c;
+}
+
 bool run(TSearchState &state, TPending &pending)
 {
     for (;;) {
@@ -287,8 +297,7 @@ bool run(TSearchState &state, TPending &pending)
         // Every area has been checked since it last changed, so the lock marks still hold.
         const unsigned area = lowestBitIndex(pending.lockAreas) + 1;
         pending.lockAreas = withoutLowestBit(pending.lockAreas);
-        if (!lockSegments(state, area, undecidedCandidates(state, area), pending.mustTake[area],
-                          pending))
+        if (!lockSegments(state, area, lockedCandidates(state, area, pending), pending))
             return false;
     }
 }
