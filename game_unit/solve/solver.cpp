@@ -9,31 +9,31 @@ namespace {
 
 TOrderedSearch search;
 
-// Fields the step-by-step search may visit on a press that follows a solution before the
-// candidate search takes over: most such presses change only the last few fields. After
-// the only solution, the candidate search knows at once that there is no other.
+// On a board with few fixed digits the step-by-step search mostly finds the next solution
+// within a few dozen fields (the first within a few hundred), where the candidate search
+// spends far longer on its levels. On fuller boards it seldom wins: a press it answers there
+// also leaves the candidate search's memory behind the board, which costs the next press.
+constexpr unsigned fewFixedDigits = 8;
 constexpr unsigned plainVisits = 96;
-
-// On a first press the step-by-step search is tried only on a board with few digits, where
-// it mostly finds the first solution within a few hundred fields and the candidate search
-// spends far longer on its levels; on fuller boards it seldom finishes in time.
-constexpr unsigned fewDigits = 8;
 constexpr unsigned plainFirstVisits = 2000;
 
-unsigned digitsOnBoard()
+unsigned fixedDigits()
 {
     unsigned n = 0;
     for (const TField &f : board)
-        n += f.digit != 0;
+        n += f.origin != orFree && f.digit != 0;
     return n;
 }
 
 // How many fields the step-by-step search may visit before the candidate search takes over.
+// After the only solution, the candidate search knows at once that there is no other.
 unsigned plainVisitsFor(std::uint8_t state)
 {
+    if (fixedDigits() > fewFixedDigits)
+        return 0;
     if (state == ssSolutionShown)
         return foundOnlyCompletion() ? 0 : plainVisits;
-    return digitsOnBoard() <= fewDigits ? plainFirstVisits : 0;
+    return plainFirstVisits;
 }
 
 bool digitInArea(unsigned u, unsigned digit)
