@@ -337,25 +337,22 @@ unsigned branchField(const TSearchState &state)
     return best;
 }
 
-// The digits each area must take, by area; false when an area has fewer candidate digits
-// than undecided fields.
+// The digits each area must take, by area: those of the areas with as many candidate digits
+// as undecided fields. Areas with spare digits are left out: what the matching would add
+// there costs more than it saves. False when an area has too few candidate digits.
 bool digitsToTake(const TSearchState &state, std::array<TOptions, 28> &mustTake)
 {
     for (unsigned area = 1; area <= 27; ++area) {
-        const std::array<TOptions, 9> c = undecidedCandidates(state, area);
         TOptions once = 0;
         unsigned undecided = 0;
-        for (const TOptions f : c) {
+        for (const TOptions f : undecidedCandidates(state, area)) {
             undecided += f != 0;
             once |= f;
         }
-        mustTake[area] = once;
-        TSpareDigits spare;
-        if (optionCount(once) > undecided) {
-            if (!matchSpareDigits(c, spare))
-                return false;
-            mustTake[area] = spare.mustTake;
-        }
+        const unsigned digits = optionCount(once);
+        if (digits < undecided)
+            return false;
+        mustTake[area] = digits == undecided ? once : 0;
     }
     return true;
 }
