@@ -364,9 +364,15 @@ bool digitsToTake(const TSearchState &state, std::array<TOptions, 28> &mustTake)
 // learn it again.
 constexpr unsigned placementFreeFields = 64;
 
-bool digitsPlaceable(const TSearchState &state, unsigned &fieldsTried)
+// What one search keeps for asking whether the digits have places.
+struct TPlacementAsks {
+    unsigned fieldsTried = 0;
+    TLastPlacements last;
+};
+
+bool digitsPlaceable(const TSearchState &state, TPlacementAsks &asks)
 {
-    if (!state.spare || ++fieldsTried <= placementFreeFields)
+    if (!state.spare || ++asks.fieldsTried <= placementFreeFields)
         return true;
     std::array<TOptions, 28> mustTake;
     if (!digitsToTake(state, mustTake))
@@ -376,7 +382,7 @@ bool digitsPlaceable(const TSearchState &state, unsigned &fieldsTried)
         const TOptions f = state.candidates[field];
         undecided[field] = f & settled ? 0 : f;
     }
-    return everyDigitPlaceable(undecided, mustTake);
+    return everyDigitPlaceable(undecided, mustTake, asks.last);
 }
 
 // The digits of a state whose open fields are all settled.
@@ -393,12 +399,12 @@ struct TTwoCompletions {
     TDigits &first;
     unsigned budget;
     unsigned found = 0;
-    unsigned fieldsTried = 0;
     bool gaveUp = false;
+    TPlacementAsks asks{};
 
     void search(const TSearchState &state)
     {
-        if (!digitsPlaceable(state, fieldsTried))
+        if (!digitsPlaceable(state, asks))
             return;
         const unsigned field = branchField(state);
         if (field == 0) {
@@ -420,9 +426,9 @@ struct TTwoCompletions {
     }
 };
 
-bool complete(const TSearchState &state, TDigits &digits, unsigned &fieldsTried)
+bool complete(const TSearchState &state, TDigits &digits, TPlacementAsks &asks)
 {
-    if (!digitsPlaceable(state, fieldsTried))
+    if (!digitsPlaceable(state, asks))
         return false;
     const unsigned field = branchField(state);
     if (field == 0) {
@@ -432,7 +438,7 @@ bool complete(const TSearchState &state, TDigits &digits, unsigned &fieldsTried)
     for (TOptions rest = state.candidates[field] & allOptions; rest != 0;
          rest = withoutLowestBit(rest)) {
         TSearchState trial = state;
-        if (limitCandidates(trial, field, lowestBit(rest)) && complete(trial, digits, fieldsTried))
+        if (limitCandidates(trial, field, lowestBit(rest)) && complete(trial, digits, asks))
             return true;
     }
     return false;
@@ -482,8 +488,8 @@ bool placeDigit(TSearchState &state, unsigned field, unsigned digit)
 
 bool findCompletion(const TSearchState &state, TDigits &digits)
 {
-    unsigned fieldsTried = 0;
-    return complete(state, digits, fieldsTried);
+    TPlacementAsks asks;
+    return complete(state, digits, asks);
 }
 
 TCompletions classifyCompletions(const TSearchState &state, unsigned budget, TDigits &first)

@@ -4,24 +4,6 @@
 
 namespace {
 
-// A set of fields 1..81: bit field - 1 of the pair.
-struct TFieldSet {
-    std::uint64_t low = 0, high = 0;
-
-    constexpr void add(unsigned field)
-    {
-        (field <= 64 ? low : high) |= std::uint64_t(1) << ((field - 1) % 64);
-    }
-    constexpr bool empty() const { return (low | high) == 0; }
-    constexpr TFieldSet operator&(const TFieldSet &o) const { return {low & o.low, high & o.high}; }
-    constexpr TFieldSet without(const TFieldSet &o) const { return {low & ~o.low, high & ~o.high}; }
-    constexpr unsigned count() const { return unsigned(std::popcount(low) + std::popcount(high)); }
-    constexpr unsigned lowestField() const
-    {
-        return low != 0 ? lowestBitIndex(low) + 1 : lowestBitIndex(high) + 65;
-    }
-};
-
 constexpr std::array<TFieldSet, 28> areaSets = [] {
     std::array<TFieldSet, 28> sets{};
     for (unsigned area = 1; area <= 27; ++area)
@@ -54,10 +36,11 @@ constexpr std::array<std::uint32_t, 82> areasOf = [] {
 constexpr unsigned placementBudget = 2000;
 
 // Places the digit in the areas still `needing` it, from the fields still `free` for it,
-// the area with the fewest places first. Counting places is most of the work: processors
-// with a count instruction use it, the others get the library's count.
-[[gnu::target_clones("popcnt", "default")]] bool placeable(const TFieldSet &free,
-                                                           std::uint32_t needing, unsigned &budget)
+// the area with the fewest places first; the fields it takes are added to `placed`.
+// Counting places is most of the work: processors with a count instruction use it, the
+// others get the library's count.
+[[gnu::target_clones("popcnt", "default")]] bool
+placeable(const TFieldSet &free, std::uint32_t needing, unsigned &budget, TFieldSet &placed)
 {
     if (needing == 0)
         return true;
@@ -80,16 +63,31 @@ constexpr unsigned placementBudget = 2000;
         TFieldSet one;
         one.add(field);
         places = places.without(one);
-        if (placeable(free.without(seenSets[field]), needing & ~areasOf[field], budget))
+        if (placeable(free.without(seenSets[field]), needing & ~areasOf[field], budget, placed)) {
+            placed.add(field);
             return true;
+        }
     }
     return false;
+}
+
+std::uint32_t areasServed(TFieldSet fields)
+{
+    std::uint32_t served = 0;
+    while (!fields.empty()) {
+        const unsigned field = fields.lowestField();
+        served |= areasOf[field];
+        TFieldSet one;
+        one.add(field);
+        fields = fields.without(one);
+    }
+    return served;
 }
 
 } // namespace
 
 bool everyDigitPlaceable(const std::array<TOptions, 82> &candidates,
-                         const std::array<TOptions, 28> &mustTake)
+                         const std::array<TOptions, 28> &mustTake, TLastPlacements &last)
 {
     std::array<TFieldSet, 10> free{}; // by digit
     for (unsigned field = 1; field <= 81; ++field)
@@ -101,9 +99,18 @@ bool everyDigitPlaceable(const std::array<TOptions, 82> &candidates,
         for (TOptions rest = mustTake[area] & allOptions; rest != 0; rest = withoutLowestBit(rest))
             needing[lowestBitIndex(rest)] |= 1u << (area - 1);
     for (unsigned digit = 1; digit <= 9; ++digit) {
+        // The last placement still stands when all its fields can still take the digit and
+        // it serves every area that must.
+        if (last.fields[digit].without(free[digit]).empty() &&
+            (needing[digit] & ~last.served[digit]) == 0)
+            continue;
         unsigned budget = placementBudget;
-        if (!placeable(free[digit], needing[digit], budget))
+        TFieldSet placed;
+        if (!placeable(free[digit], needing[digit], budget, placed))
             return false;
+        // A placement given up on is not one.
+        last.fields[digit] = placed;
+        last.served[digit] = budget > 0 ? areasServed(placed) : 0;
     }
     return true;
 }

@@ -143,6 +143,11 @@ struct Placement {
         candidates.fill(allOptions);
         candidates[0] = 0;
     }
+    bool placeable() const
+    {
+        TLastPlacements none;
+        return everyDigitPlaceable(candidates, mustTake, none);
+    }
     void withoutDigit(unsigned digit, std::initializer_list<unsigned> keepFields)
     {
         for (unsigned field = 1; field <= 81; ++field)
@@ -157,18 +162,36 @@ TEST(DigitPlacement, AreasThatMustTakeADigitNeedPlacesThatDoNotSeeEachOther)
     Placement p;
     p.mustTake[1] = p.mustTake[2] = digitSet(5); // rows 1 and 2
     p.withoutDigit(5, {1, 10, 20});              // column 1 rows 1 and 2; column 2 row 3
-    EXPECT_FALSE(everyDigitPlaceable(p.candidates, p.mustTake)) << "both rows only in column 1";
+    EXPECT_FALSE(p.placeable()) << "both rows only in column 1";
     p.withoutDigit(5, {1, 5, 11, 12}); // row 1 in groups 1 and 2, row 2 in group 1
-    EXPECT_TRUE(everyDigitPlaceable(p.candidates, p.mustTake)) << "row 1 in its second place";
+    EXPECT_TRUE(p.placeable()) << "row 1 in its second place";
     p.withoutDigit(5, {1, 11}); // column 1 row 1, column 2 row 2: one group
-    EXPECT_FALSE(everyDigitPlaceable(p.candidates, p.mustTake)) << "both rows only in group 1";
+    EXPECT_FALSE(p.placeable()) << "both rows only in group 1";
     p.withoutDigit(5, {1, 14}); // row 2 in group 2
-    EXPECT_TRUE(everyDigitPlaceable(p.candidates, p.mustTake));
+    EXPECT_TRUE(p.placeable());
     p.mustTake[19] = digitSet(5); // group 1 as well
-    EXPECT_TRUE(everyDigitPlaceable(p.candidates, p.mustTake));
+    EXPECT_TRUE(p.placeable());
     p.mustTake[20] = digitSet(5); // and group 2, which row 2 serves
     p.mustTake[3] = digitSet(5);  // and row 3, which has no place
-    EXPECT_FALSE(everyDigitPlaceable(p.candidates, p.mustTake));
+    EXPECT_FALSE(p.placeable());
+}
+
+// A search keeps the placements it found; a narrower state reuses one only while it still
+// holds: its fields keep the digit and it serves every area that must take it.
+TEST(DigitPlacement, LastPlacementOnlyWhileItHolds)
+{
+    Placement p;
+    p.mustTake[1] = p.mustTake[2] = digitSet(5); // rows 1 and 2
+    p.withoutDigit(5, {1, 14, 15});              // row 1 in column 1, row 2 in columns 5, 6
+    TLastPlacements last;
+    EXPECT_TRUE(everyDigitPlaceable(p.candidates, p.mustTake, last));
+    p.withoutDigit(5, {1, 14});
+    EXPECT_TRUE(everyDigitPlaceable(p.candidates, p.mustTake, last));
+    p.withoutDigit(5, {1});
+    EXPECT_FALSE(everyDigitPlaceable(p.candidates, p.mustTake, last)) << "row 2 lost its places";
+    p.withoutDigit(5, {1, 14});
+    p.mustTake[4] = digitSet(5); // row 4 as well, which has no place
+    EXPECT_FALSE(everyDigitPlaceable(p.candidates, p.mustTake, last)) << "row 4 needs one too";
 }
 
 } // namespace
