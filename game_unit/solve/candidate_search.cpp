@@ -103,6 +103,10 @@ struct TPending {
     // again before then.
     std::uint32_t lockAreas = 0;
     std::array<TOptions, 28> mustTake; // by area, valid while its lock mark is set
+    // Areas with spare digits whose matching is still to be looked at, once the areas have
+    // been checked. Kept out of the area check, which is the solver's hottest code: puzzles
+    // without clashing digits never have such areas.
+    std::uint32_t spareAreas = 0;
     std::array<std::uint8_t, 82> singles;
     unsigned count = 0;
 };
@@ -211,11 +215,13 @@ void markForLocking(TPending &pending, unsigned area, TOptions mustTake)
 
 // An area with spare digits: its undecided fields keep the candidates some choice of
 // different digits uses, and the digits every choice uses are locked as in a full area.
-bool checkSpareArea(TSearchState &state, unsigned area, const std::array<TOptions, 9> &c,
-                    TPending &pending)
+// Sound for any area, so an area that has lost its spare digits since it was marked does
+// no harm.
+[[gnu::noinline]] bool checkSpareArea(TSearchState &state, unsigned area,
+                                      const std::array<TOptions, 9> &c, TPending &pending)
 {
     TSpareDigits spare;
-    state.spare = true;
+    state.markSpare();
     if (!matchSpareDigits(c, spare))
         return false;
     for (unsigned k = 0; k < 9; ++k)
@@ -249,8 +255,10 @@ bool checkArea(TSearchState &state, unsigned area, TPending &pending)
         return false;
     if (undecided == 0)
         return true;
-    if (digits > undecided)
-        return checkSpareArea(state, area, c, pending);
+    if (digits > undecided) {
+        pending.spareAreas |= 1u << (area - 1);
+        return true;
+    }
     if (const TOptions onePlace = once & TOptions(~twice); onePlace != 0)
         for (unsigned k = 0; k < 9; ++k) {
             const TOptions forced = c[k] & onePlace;
@@ -289,6 +297,13 @@ bool run(TSearchState &state, TPending &pending)
             const unsigned area = lowestBitIndex(pending.areas) + 1;
             pending.areas = withoutLowestBit(pending.areas);
             if (!checkArea(state, area, pending))
+                return false;
+            continue;
+        }
+        if (pending.spareAreas != 0) {
+            const unsigned area = lowestBitIndex(pending.spareAreas) + 1;
+            pending.spareAreas = withoutLowestBit(pending.spareAreas);
+            if (!checkSpareArea(state, area, undecidedCandidates(state, area), pending))
                 return false;
             continue;
         }
@@ -370,10 +385,8 @@ struct TPlacementAsks {
     TLastPlacements last;
 };
 
-bool digitsPlaceable(const TSearchState &state, TPlacementAsks &asks)
+[[gnu::noinline]] bool digitsStillPlaceable(const TSearchState &state, TPlacementAsks &asks)
 {
-    if (!state.spare || ++asks.fieldsTried <= placementFreeFields)
-        return true;
     std::array<TOptions, 28> mustTake;
     if (!digitsToTake(state, mustTake))
         return false;
@@ -383,6 +396,12 @@ bool digitsPlaceable(const TSearchState &state, TPlacementAsks &asks)
         undecided[field] = f & settled ? 0 : f;
     }
     return everyDigitPlaceable(undecided, mustTake, asks.last);
+}
+
+bool digitsPlaceable(const TSearchState &state, TPlacementAsks &asks)
+{
+    return !state.spare() || ++asks.fieldsTried <= placementFreeFields ||
+           digitsStillPlaceable(state, asks);
 }
 
 // The digits of a state whose open fields are all settled.

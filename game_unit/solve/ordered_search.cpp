@@ -55,7 +55,6 @@ bool openLevels(const TOrderedSearch &search, unsigned first, TSearchState &stat
         for (unsigned k = 1; k <= 9; ++k)
             taken[area] |= digitSet(standing[areaFields[area][k]]);
     state.candidates.fill(0);
-    state.spare = false;
     for (unsigned level = first; level <= search.horizon; ++level) {
         const unsigned field = search.levelField[level];
         const auto [row, column, group] = areasOfField(field);
