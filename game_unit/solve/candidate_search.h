@@ -13,10 +13,9 @@
 #include <cstdint>
 
 // The open fields' candidates, by field number 1..81. A field that is not open has no
-// candidates. Slot 0 holds no field: it is not 0 once some area has had more candidate
+// candidates. Slot 0 holds no field; it is not 0 once some area has had more candidate
 // digits than open fields, and the search then also asks whether each digit still has
-// places. (A flag of its own would make the state a size the processor copies more slowly:
-// the search copies it at every field it tries.)
+// places. Starting afresh (all slots 0) clears it.
 struct TSearchState {
     std::array<TOptions, 82> candidates;
 
