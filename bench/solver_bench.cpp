@@ -1,12 +1,14 @@
 // The solve command's search against the literal step machine kept with the tests: every
 // press of every puzzle file of the puzzle folder, the first press and the presses that
-// follow until "no solution", and the first 1000 presses on the empty board.
+// follow until "no solution", and the first 1000 presses on the empty board. With
+// --tdoku=LIBRARY it also puts the search beside that solver, loaded from the library.
 #include "board/board.h"
 #include "board/window_state.h"
 #include "puzzle_folder.h"
 #include "puzzle_sets.h"
 #include "solve/solver.h"
 #include "solver_literal.h"
+#include "yardstick.h"
 
 #include <benchmark/benchmark.h>
 
@@ -182,6 +184,7 @@ int main(int argc, char **argv)
             s, [](std::uint8_t st) { return literalBacktrackSolve(st, ~std::uint64_t(0)).state; });
     })->Unit(benchmark::kMillisecond);
     choosePuzzleFolder(argc, argv);
+    const bool withYardstick = loadYardstick(argc, argv);
     for (const std::string &file : puzzleFileNames()) {
         const std::string name = file.substr(0, file.size() - 4);
         benchmark::RegisterBenchmark(("fast/" + name).c_str(), fastFile, file)
@@ -192,8 +195,15 @@ int main(int argc, char **argv)
             ->Iterations(1)
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
+        if (withYardstick)
+            benchmark::RegisterBenchmark(("tdoku/" + name).c_str(), yardstickFile, file)
+                ->Iterations(1)
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond);
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    if (withYardstick)
+        printYardstickTable();
     benchmark::Shutdown();
 }

@@ -2,6 +2,8 @@
 
 #include "board/bits.h"
 #include "solve/cancel.h"
+#include "solve/digit_placement.h"
+#include "solve/spare_digits.h"
 
 namespace {
 
@@ -97,10 +99,15 @@ constexpr std::uint32_t everyArea = (1u << 27) - 1;
 // became single and whose digit their peers still hold. A field becomes single once.
 struct TPending {
     std::uint32_t areas = 0;
-    // Areas that must take every candidate digit, whose segments are still to be looked at.
-    // Locking is the dearest rule, so it waits until the singles have run out: most areas
-    // change again before then.
+    // Areas with digits they must take, whose segments are still to be looked at. Locking
+    // is the dearest rule, so it waits until the singles have run out: most areas change
+    // again before then.
     std::uint32_t lockAreas = 0;
+    std::array<TOptions, 28> mustTake; // by area, valid while its lock mark is set
+    // Areas with spare digits whose matching is still to be looked at, once the areas have
+    // been checked. Kept out of the area check, which is the solver's hottest code: puzzles
+    // without clashing digits never have such areas.
+    std::uint32_t spareAreas = 0;
     std::array<std::uint8_t, 82> singles;
     unsigned count = 0;
 };
@@ -200,11 +207,39 @@ std::array<TOptions, 9> undecidedCandidates(const TSearchState &state, unsigned 
     return c;
 }
 
+// Marks the area's segments to be looked at for the digits it must take.
+void markForLocking(TPending &pending, unsigned area, TOptions mustTake)
+{
+    pending.lockAreas |= 1u << (area - 1);
+    pending.mustTake[area] = mustTake;
+}
+
+// An area with spare digits: its undecided fields keep the candidates some choice of
+// different digits uses, and the digits every choice uses are locked as in a full area.
+// Sound for any area, so an area that has lost its spare digits since it was marked does
+// no harm.
+[[gnu::noinline]] bool checkSpareArea(TSearchState &state, unsigned area,
+                                      const std::array<TOptions, 9> &c, TPending &pending)
+{
+    TSpareDigits spare;
+    state.markSpare();
+    if (!matchSpareDigits(c, spare))
+        return false;
+    for (unsigned k = 0; k < 9; ++k)
+        if (spare.kept[k] != c[k]) {
+            state.candidates[areaFields[area][k + 1]] = spare.kept[k];
+            changedField(pending, areaFields[area][k + 1], spare.kept[k]);
+        }
+    if (spare.mustTake != 0)
+        markForLocking(pending, area, spare.mustTake);
+    return true;
+}
+
 // An area's open fields take distinct digits. With fewer candidate digits than open fields
 // it cannot be completed; with exactly as many it takes every one of them, so a digit with
 // one place goes there, and a digit confined to one segment leaves the crossing area once
-// the singles have run out. Settled fields are left out on both sides: each holds a digit no
-// other field of the area still has.
+// the singles have run out; with more, see checkSpareArea. Settled fields are left out on
+// both sides: each holds a digit no other field of the area still has.
 bool checkArea(TSearchState &state, unsigned area, TPending &pending)
 {
     const std::array<TOptions, 9> c = undecidedCandidates(state, area);
@@ -219,8 +254,12 @@ bool checkArea(TSearchState &state, unsigned area, TPending &pending)
     pending.lockAreas &= ~(1u << (area - 1));
     if (digits < undecided)
         return false;
-    if (digits > undecided || undecided == 0)
+    if (undecided == 0)
         return true;
+    if (digits > undecided) {
+        pending.spareAreas |= 1u << (area - 1);
+        return true;
+    }
     if (const TOptions onePlace = once & TOptions(~twice); onePlace != 0)
         for (unsigned k = 0; k < 9; ++k) {
             const TOptions forced = c[k] & onePlace;
@@ -233,8 +272,20 @@ bool checkArea(TSearchState &state, unsigned area, TPending &pending)
                 changedField(pending, areaFields[area][k + 1], forced);
             }
         }
-    pending.lockAreas |= 1u << (area - 1);
+    markForLocking(pending, area, allOptions);
     return true;
+}
+
+// The area's undecided candidates of the digits it must take: in an area with spare digits,
+// a digit it need not take locks nothing.
+std::array<TOptions, 9> lockedCandidates(const TSearchState &state, unsigned area,
+                                         const TPending &pending)
+{
+    std::array<TOptions, 9> c = undecidedCandidates(state, area);
+    if (const TOptions mustTake = pending.mustTake[area]; mustTake != allOptions)
+        for (TOptions &f : c)
+            f &= mustTake;
+    return c;
 }
 
 bool run(TSearchState &state, TPending &pending)
@@ -250,12 +301,19 @@ bool run(TSearchState &state, TPending &pending)
                 return false;
             continue;
         }
+        if (pending.spareAreas != 0) {
+            const unsigned area = lowestBitIndex(pending.spareAreas) + 1;
+            pending.spareAreas = withoutLowestBit(pending.spareAreas);
+            if (!checkSpareArea(state, area, undecidedCandidates(state, area), pending))
+                return false;
+            continue;
+        }
         if (pending.lockAreas == 0)
             return true;
         // Every area has been checked since it last changed, so the lock marks still hold.
         const unsigned area = lowestBitIndex(pending.lockAreas) + 1;
         pending.lockAreas = withoutLowestBit(pending.lockAreas);
-        if (!lockSegments(state, area, undecidedCandidates(state, area), pending))
+        if (!lockSegments(state, area, lockedCandidates(state, area, pending), pending))
             return false;
     }
 }
@@ -295,6 +353,58 @@ unsigned branchField(const TSearchState &state)
     return best;
 }
 
+// The digits each area must take, by area: those of the areas with as many candidate digits
+// as undecided fields. Areas with spare digits are left out: what the matching would add
+// there costs more than it saves. False when an area has too few candidate digits.
+bool digitsToTake(const TSearchState &state, std::array<TOptions, 28> &mustTake)
+{
+    for (unsigned area = 1; area <= 27; ++area) {
+        TOptions once = 0;
+        unsigned undecided = 0;
+        for (const TOptions f : undecidedCandidates(state, area)) {
+            undecided += f != 0;
+            once |= f;
+        }
+        const unsigned digits = optionCount(once);
+        if (digits < undecided)
+            return false;
+        mustTake[area] = digits == undecided ? once : 0;
+    }
+    return true;
+}
+
+// Whether a state with spare areas can still place each digit; the others are not asked.
+// Asking costs about as much as trying a dozen fields, so a search asks only once it has
+// tried `placementFreeFields` without an answer. From then on it asks at every field: what
+// saves the time is learning it at the top of a dead branch, where every field below would
+// learn it again.
+constexpr unsigned placementFreeFields = 64;
+
+// What one search keeps for asking whether the digits have places.
+struct TPlacementAsks {
+    unsigned fieldsTried = 0;
+    TLastPlacements last;
+};
+
+[[gnu::noinline]] bool digitsStillPlaceable(const TSearchState &state, TPlacementAsks &asks)
+{
+    std::array<TOptions, 28> mustTake;
+    if (!digitsToTake(state, mustTake))
+        return false;
+    std::array<TOptions, 82> undecided;
+    for (unsigned field = 0; field <= 81; ++field) {
+        const TOptions f = state.candidates[field];
+        undecided[field] = f & settled ? 0 : f;
+    }
+    return everyDigitPlaceable(undecided, mustTake, asks.last);
+}
+
+bool digitsPlaceable(const TSearchState &state, TPlacementAsks &asks)
+{
+    return !state.spare() || ++asks.fieldsTried <= placementFreeFields ||
+           digitsStillPlaceable(state, asks);
+}
+
 // The digits of a state whose open fields are all settled.
 void readCompletion(const TSearchState &state, TDigits &digits)
 {
@@ -310,10 +420,11 @@ struct TTwoCompletions {
     unsigned budget;
     unsigned found = 0;
     bool gaveUp = false;
+    TPlacementAsks asks{};
 
     void search(const TSearchState &state)
     {
-        if (cancelRequested())
+        if (cancelRequested() || !digitsPlaceable(state, asks))
             return;
         const unsigned field = branchField(state);
         if (field == 0) {
@@ -335,9 +446,9 @@ struct TTwoCompletions {
     }
 };
 
-bool complete(const TSearchState &state, TDigits &digits)
+bool complete(const TSearchState &state, TDigits &digits, TPlacementAsks &asks)
 {
-    if (cancelRequested())
+    if (cancelRequested() || !digitsPlaceable(state, asks))
         return false;
     const unsigned field = branchField(state);
     if (field == 0) {
@@ -347,7 +458,7 @@ bool complete(const TSearchState &state, TDigits &digits)
     for (TOptions rest = state.candidates[field] & allOptions; rest != 0;
          rest = withoutLowestBit(rest)) {
         TSearchState trial = state;
-        if (limitCandidates(trial, field, lowestBit(rest)) && complete(trial, digits))
+        if (limitCandidates(trial, field, lowestBit(rest)) && complete(trial, digits, asks))
             return true;
     }
     return false;
@@ -397,7 +508,8 @@ bool placeDigit(TSearchState &state, unsigned field, unsigned digit)
 
 bool findCompletion(const TSearchState &state, TDigits &digits)
 {
-    return complete(state, digits);
+    TPlacementAsks asks;
+    return complete(state, digits, asks);
 }
 
 TCompletions classifyCompletions(const TSearchState &state, unsigned budget, TDigits &first)

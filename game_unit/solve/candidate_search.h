@@ -12,10 +12,15 @@
 #include <array>
 #include <cstdint>
 
-// The open fields' candidates, by field number 1..81 (slot 0 unused). A field that is not
-// open has no candidates.
+// The open fields' candidates, by field number 1..81. A field that is not open has no
+// candidates. Slot 0 holds no field; it is not 0 once some area has had more candidate
+// digits than open fields, and the search then also asks whether each digit still has
+// places. Starting afresh (all slots 0) clears it.
 struct TSearchState {
     std::array<TOptions, 82> candidates;
+
+    bool spare() const { return candidates[0] != 0; }
+    void markSpare() { candidates[0] = 1; }
 };
 
 // A digit for every open field, by field number.

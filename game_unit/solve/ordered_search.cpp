@@ -223,6 +223,11 @@ bool nextInOrder(TOrderedSearch &search, unsigned level, unsigned fromDigit)
     return false;
 }
 
+bool foundOnlyCompletion()
+{
+    return memory.keptUnique && memory.keptLevels > 0;
+}
+
 void forgetSearch()
 {
     memory.keptLevels = 0;

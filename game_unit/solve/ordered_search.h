@@ -22,6 +22,10 @@ struct TOrderedSearch {
 // up to the horizon. False when the search space is exhausted.
 bool nextInOrder(TOrderedSearch &search, unsigned level, unsigned fromDigit);
 
+// Whether the last search found the only way to its horizon from its first level: the next
+// press on the same board ends at once.
+bool foundOnlyCompletion();
+
 // Forgets what earlier presses left for the next one, so that the next press computes
 // everything anew (with the same results).
 void forgetSearch();

@@ -3,10 +3,38 @@
 #include "board/board.h"
 #include "board/window_state.h"
 #include "solve/ordered_search.h"
+#include "solve/plain_search.h"
 
 namespace {
 
 TOrderedSearch search;
+
+// On a board with few fixed digits the step-by-step search mostly finds the next solution
+// within a few dozen fields (the first within a few hundred), where the candidate search
+// spends far longer on its levels. On fuller boards it seldom wins: a press it answers there
+// also leaves the candidate search's memory behind the board, which costs the next press.
+constexpr unsigned fewFixedDigits = 8;
+constexpr unsigned plainVisits = 96;
+constexpr unsigned plainFirstVisits = 2000;
+
+unsigned fixedDigits()
+{
+    unsigned n = 0;
+    for (const TField &f : board)
+        n += f.origin != orFree && f.digit != 0;
+    return n;
+}
+
+// How many fields the step-by-step search may visit before the candidate search takes over.
+// After the only solution, the candidate search knows at once that there is no other.
+unsigned plainVisitsFor(std::uint8_t state)
+{
+    if (fixedDigits() > fewFixedDigits)
+        return 0;
+    if (state == ssSolutionShown)
+        return foundOnlyCompletion() ? 0 : plainVisits;
+    return plainFirstVisits;
+}
 
 bool digitInArea(unsigned u, unsigned digit)
 {
@@ -110,6 +138,9 @@ std::uint8_t backtrackSolve(std::uint8_t state)
 {
     if (state == ssNoSolution)
         return ssNoSolution;
+    if (const unsigned visits = plainVisitsFor(state); visits > 0)
+        if (const std::uint8_t quick = plainSearch(state, visits); quick != ssStart)
+            return quick;
     readBoard();
     return state == ssSolutionShown ? nextSolution() : firstSolution();
 }

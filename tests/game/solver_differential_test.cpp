@@ -2,6 +2,9 @@
 #include "board/window_state.h"
 #include "puzzle_sets.h"
 #include "solve/ordered_search.h"
+#include "solve/plain_search.h"
+#include "solve/solver.h"
+#include "solver_literal.h"
 #include "solver_twin.h"
 
 #include <gtest/gtest.h>
@@ -185,6 +188,120 @@ TEST(SolverRandomBoards, StartWithDigitsInFreeFields)
         compared += compareSeries(boardDigits(), ssStart, 4, 1'000'000);
     }
     EXPECT_GE(compared, 400u);
+}
+
+// Every free field's digit differs from every other digit of its row, column and group.
+bool keepsTheRules()
+{
+    for (unsigned field = 1; field <= 81; ++field) {
+        if (fieldOf(field).origin != orFree)
+            continue;
+        if (fieldOf(field).digit == 0)
+            return false;
+        for (const std::uint8_t peer : peerFields[field])
+            if (fieldOf(peer).digit == fieldOf(field).digit)
+                return false;
+    }
+    return true;
+}
+
+// Boards whose clashing givens leave areas with spare digits, the slowest found: the first
+// presses as the literal machine gives them, or as recorded where it cannot finish.
+TEST(SolverSlowBoards, ClashingGivens)
+{
+    unsigned compared = 0, recorded = 0;
+    for (const std::string &line : readPuzzleLines("clashing_slow_boards.txt")) {
+        loadPuzzle(line.substr(0, 81), orOriginal);
+        if (line.size() == 81) {
+            compared += compareSeries(line, ssStart, 3, 20'000'000);
+            continue;
+        }
+        std::uint8_t state = ssStart;
+        for (std::size_t shown = 82; shown < line.size(); shown += 82) {
+            state = backtrackSolve(state);
+            ASSERT_EQ(state, ssSolutionShown) << line;
+            EXPECT_EQ(boardDigits(), line.substr(shown, 81)) << line;
+            EXPECT_TRUE(keepsTheRules()) << boardDigits();
+            ++recorded;
+        }
+    }
+    EXPECT_GE(compared, 15u);
+    EXPECT_EQ(recorded, 3u);
+}
+
+// Boards with few digits, where the first press tries the step-by-step search before the
+// candidate search: random digits, some clashing, fixed or left in free fields.
+TEST(SolverRandomBoards, FewDigits)
+{
+    std::mt19937 random(61);
+    unsigned compared = 0;
+    for (unsigned round = 0; round < 300; ++round) {
+        loadPuzzle("", orOriginal);
+        for (unsigned n = random() % 11; n > 0; --n) {
+            const std::uint8_t origin = std::uint8_t(random() % 3); // free, original, user
+            fieldOf(1 + random() % 81) = TField{origin, std::uint8_t(1 + random() % 9), 0};
+        }
+        compared += compareSeries(boardDigits(), ssStart, 5, 1'000'000);
+    }
+    EXPECT_GE(compared, 800u);
+}
+
+// The step-by-step search on its own, with visits enough to finish: the literal machine's
+// state and board, first presses and the presses that follow, on boards with free fields
+// holding digits ahead of the search and with fixed digits removed after a solution.
+TEST(PlainSearch, SameAsTheLiteralMachine)
+{
+    const std::vector<std::string> puzzles = readPuzzleLines("tdoku_serg_benchmark_sample300.txt");
+    std::mt19937 random(53);
+    unsigned compared = 0, noSolution = 0;
+    for (unsigned round = 0; round < 300; ++round) {
+        std::string puzzle = puzzles[round % puzzles.size()];
+        for (char &c : puzzle)
+            if (c != '.' && random() % 100 < 20)
+                c = '.';
+        loadPuzzle(puzzle, orOriginal);
+        for (unsigned field = 1; field <= 81; ++field)
+            if (fieldOf(field).origin == orFree && random() % 100 < 3)
+                fieldOf(field).digit = std::uint8_t(1 + random() % 9);
+        std::uint8_t state = ssStart;
+        for (unsigned press = 1; press <= 4 && state != ssNoSolution; ++press) {
+            const std::array<TField, 81> before = board;
+            const LiteralRun run = literalBacktrackSolve(state, 2'000'000);
+            const std::array<TField, 81> literal = board;
+            board = before;
+            if (!run.finished)
+                break;
+            const std::uint8_t plain = plainSearch(state, 10'000'000);
+            if (plain == ssStart) // a free field's digit clashes: not for this search
+                break;
+            ASSERT_EQ(plain, run.state) << puzzle << ", press " << press;
+            ASSERT_EQ(board, literal) << puzzle << ", press " << press;
+            state = plain;
+            ++compared;
+            noSolution += state == ssNoSolution;
+            if (press == 2)
+                for (unsigned field = 1; field <= 81; ++field)
+                    if (fieldOf(field).origin != orFree && random() % 100 < 10)
+                        fieldOf(field) = TField{};
+        }
+    }
+    EXPECT_GE(compared, 300u);
+    EXPECT_GE(noSolution, 10u);
+}
+
+// It answers only within its visits, and never on a board where a digit stands twice in an
+// area; either way it leaves the board alone.
+TEST(PlainSearch, LeavesTheBoardWhenItDoesNotAnswer)
+{
+    loadPuzzle("5.......5", orOriginal);
+    std::array<TField, 81> before = board;
+    EXPECT_EQ(plainSearch(ssStart, 10'000'000), ssStart);
+    EXPECT_EQ(board, before);
+    loadPuzzle(readPuzzles("sudoku_exchange_easy_500.txt", 1)[0], orOriginal);
+    before = board;
+    EXPECT_EQ(plainSearch(ssStart, 20), ssStart);
+    EXPECT_EQ(board, before);
+    EXPECT_EQ(plainSearch(ssStart, 10'000'000), ssSolutionShown);
 }
 
 } // namespace
