@@ -2,6 +2,7 @@
 
 #include "board/board.h"
 #include "board/window_state.h"
+#include "solve/cancel.h"
 
 #include <algorithm>
 #include <array>
@@ -99,7 +100,7 @@ std::uint8_t plainSearch(std::uint8_t state, unsigned visits)
     if (state == ssSolutionShown)
         field = stepBack(b, 82, d);
     while (field != 0) {
-        if (visits-- == 0)
+        if (visits-- == 0 || cancelRequested())
             return ssStart;
         if (!b.fixed[field]) {
             d = b.firstAllowed(field, d);

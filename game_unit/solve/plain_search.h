@@ -8,7 +8,7 @@
 
 // Runs the search from the solve state (ssStart or ssSolutionShown) for at most `visits`
 // fields visited, on a board where no digit stands twice in an area. When it ends within
-// them, the board shows its result and the new state is returned; otherwise (or on another
-// board) the board is left as it was and the result is ssStart, so that the candidate
+// them, the board shows its result and the new state is returned; otherwise (on another
+// board, or when the search is cancelled) the board is left as it was and the result is ssStart, so that the candidate
 // search takes over.
 std::uint8_t plainSearch(std::uint8_t state, unsigned visits);
