@@ -50,7 +50,7 @@ void putOptions(const std::vector<TOptions> &options)
 }
 
 // Draws nothing; times the computing between pauses and presses GO at every pause.
-struct SteppingView : BoardView {
+struct SteppingView : UndrawnView {
     std::vector<double> stepMicroseconds;
     std::vector<std::vector<TOptions>> trialBoards; // boards the trial search ran on
     std::string message;
@@ -58,13 +58,6 @@ struct SteppingView : BoardView {
     int pauses = 0;
     double resumed = 0;
 
-    void drawField(std::uint8_t) override {}
-    void drawAllFields() override {}
-    void frameField(std::uint8_t, TColor) override {}
-    void moveCursor(std::uint8_t) override {}
-    void markOption(std::uint8_t, std::uint8_t, TColor) override {}
-    void crossOption(std::uint8_t, std::uint8_t) override {}
-    void drawTrialDigit(std::uint8_t, std::uint8_t) override {}
     void setMessage(const std::string &text) override { message = text; }
 
     void waitForGo() override

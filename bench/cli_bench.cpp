@@ -85,15 +85,8 @@ void pressSolve(unsigned limit)
 }
 
 // GO pressed at every pause; an analysis that keeps reporting the same thing is stopped.
-struct PressingView : BoardView {
+struct PressingView : UndrawnView {
     unsigned pauses = 0;
-    void drawField(std::uint8_t) override {}
-    void drawAllFields() override {}
-    void frameField(std::uint8_t, TColor) override {}
-    void moveCursor(std::uint8_t) override {}
-    void markOption(std::uint8_t, std::uint8_t, TColor) override {}
-    void crossOption(std::uint8_t, std::uint8_t) override {}
-    void drawTrialDigit(std::uint8_t, std::uint8_t) override {}
     void setMessage(const std::string &) override {}
     void waitForGo() override
     {

@@ -34,7 +34,7 @@ enum class TAnalysisEnd : std::uint8_t {
     stepLimit,    // the step limit was reached
 };
 
-struct RecordingView : BoardView {
+struct RecordingView : UndrawnView {
     explicit RecordingView(unsigned maxSteps) : stepLimit(maxSteps) {}
 
     std::vector<TStep> steps;
@@ -42,13 +42,6 @@ struct RecordingView : BoardView {
     bool repeated = false;   // a find came again on an unchanged board
     bool limitReached = false;
 
-    void drawField(std::uint8_t) override {}
-    void drawAllFields() override {}
-    void frameField(std::uint8_t, TColor) override {}
-    void moveCursor(std::uint8_t) override {}
-    void markOption(std::uint8_t, std::uint8_t, TColor) override {}
-    void crossOption(std::uint8_t, std::uint8_t) override {}
-    void drawTrialDigit(std::uint8_t, std::uint8_t) override {}
     // Once a report repeats, the window would show it for ever: it stays the last message.
     void setMessage(const std::string &text) override
     {

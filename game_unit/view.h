@@ -45,3 +45,15 @@ struct BoardView {
     // pause flags in pause.h.
     virtual void waitForGo() = 0;
 };
+
+// A view without a board to draw on, for analyses run without a window (the command line,
+// the benchmarks): only the message line and the pause are left to say.
+struct UndrawnView : BoardView {
+    void drawField(std::uint8_t) override {}
+    void drawAllFields() override {}
+    void frameField(std::uint8_t, TColor) override {}
+    void moveCursor(std::uint8_t) override {}
+    void markOption(std::uint8_t, std::uint8_t, TColor) override {}
+    void crossOption(std::uint8_t, std::uint8_t) override {}
+    void drawTrialDigit(std::uint8_t, std::uint8_t) override {}
+};

@@ -1,6 +1,8 @@
 #include "cli_support.h"
 
+#include <QFile>
 #include <QJsonDocument>
+#include <QTemporaryDir>
 #include <QTest>
 
 QList<QByteArray> CliRun::lines() const
@@ -45,4 +47,13 @@ CliRun runCli(const QStringList &arguments, const QByteArray &input)
 QString puzzleFile(const char *name)
 {
     return QStringLiteral(PUZZLE_DIR "/") + QString::fromLatin1(name);
+}
+
+QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &content)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
 }

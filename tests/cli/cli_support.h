@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+class QTemporaryDir;
+
 struct CliRun {
     int exitCode = -1;
     QProcess::ExitStatus exitStatus = QProcess::CrashExit;
@@ -24,3 +26,6 @@ CliRun runCli(const QStringList &arguments, const QByteArray &input = {});
 
 // A file of the tests' puzzle folder.
 QString puzzleFile(const char *name);
+
+// Writes a file of the given content into the folder and returns its path.
+QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &content);

@@ -27,15 +27,6 @@ QMap<QPair<int, int>, QByteArray> expectedPresses()
     return presses;
 }
 
-QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &content)
-{
-    const QString path = dir.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
-        qFatal("cannot write %s", qPrintable(path));
-    return path;
-}
-
 // A game file of a puzzle: digit and original flag per field, column by column.
 QByteArray gameRecord(const QByteArray &puzzle)
 {
