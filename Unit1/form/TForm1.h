@@ -68,7 +68,8 @@ public:
     // once); solveSearch is the search it runs. Tests shorten the one and slow the other.
     bool solveRunning() const;
     bool solveBusy();
-    std::chrono::milliseconds solveAnswerWait{30};
+    static constexpr std::chrono::milliseconds quickAnswerWait{30}; // too short to notice
+    std::chrono::milliseconds solveAnswerWait = quickAnswerWait;
     std::uint8_t (*solveSearch)(std::uint8_t state) = backtrackSolve;
 
     // Board drawing.

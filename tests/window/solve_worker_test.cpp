@@ -125,6 +125,7 @@ private slots:
         letGo = false;
         pagesOpened.clear();
         form = openWindow();
+        form->solveAnswerWait = TForm1::quickAnswerWait;
         gameMode = gmAnalyse;
     }
     void cleanup()
@@ -138,7 +139,9 @@ private slots:
     void quickAnswerShownWithinThePress()
     {
         bool timerFired = false;
-        QTimer::singleShot(0, [&] { timerFired = true; });
+        QObject scope; // the timer goes with it, should the test end early
+        QTimer::singleShot(0, &scope, [&] { timerFired = true; });
+        form->solveAnswerWait = std::chrono::minutes(1); // "quick" however busy the machine
         press();
         QVERIFY(!form->solveRunning());
         QCOMPARE(message(), QStringLiteral("solution  1"));

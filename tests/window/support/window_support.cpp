@@ -10,6 +10,9 @@
 std::unique_ptr<TForm1> openWindow(const QStringList &arguments)
 {
     auto form = std::make_unique<TForm1>(arguments);
+    // Presses answer within the press however slow the build or busy the machine, so that a
+    // test sees each answer at once; the tests of the worker itself set the wait they need.
+    form->solveAnswerWait = std::chrono::minutes(1);
     form->show();
     if (!QTest::qWaitForWindowExposed(form.get()))
         qWarning("window not exposed");
