@@ -34,11 +34,7 @@ std::string lineOf(const char *file, int line)
 // Puts a puzzle on the board as original digits and shows it.
 void loadPuzzle(TForm1 &form, const std::string &puzzle)
 {
-    clearBoard();
-    for (unsigned field = 1; field <= 81; ++field)
-        if (const char c = puzzle[field - 1]; c >= '1' && c <= '9')
-            fieldOf(field) = TField{orOriginal, std::uint8_t(c - '0'), 0};
-    recalcOptions();
+    placePuzzle(puzzle);
     form.drawAllFields();
 }
 

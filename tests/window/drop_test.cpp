@@ -18,22 +18,6 @@ namespace {
 // One line of 81 cells: a 4 in field 1 and a 9 in field 81.
 const QByteArray textPuzzle = "4" + QByteArray(79, '.') + "9\n";
 
-// A game with an original 5 in column 2, row 3 (field 20) and the user's 8 in field 9.
-QByteArray sampleGame()
-{
-    QByteArray bytes(162, '\0');
-    bytes[22] = 5;
-    bytes[23] = 1;
-    bytes[144] = 8;
-    return bytes;
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 } // namespace
 
 class DropTest : public QObject {

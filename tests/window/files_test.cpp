@@ -27,22 +27,6 @@ QByteArray fileBytes(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-// A game with an original 5 in column 2, row 3 and the user's 8 in column 9, row 1.
-QByteArray sampleGame()
-{
-    QByteArray bytes(162, '\0');
-    bytes[22] = 5;
-    bytes[23] = 1;
-    bytes[144] = 8;
-    return bytes;
-}
-
 // What a dialog looked like when it showed.
 struct DialogSeen {
     bool shown = false;

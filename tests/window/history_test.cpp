@@ -46,11 +46,7 @@ QPoint optionCentre(int field, int d)
 // Puts a puzzle on the board as its original digits, outside the history.
 void setPuzzle(TForm1 &form, const char *puzzle)
 {
-    clearBoard();
-    for (unsigned field = 1; field <= 81; ++field)
-        if (const char c = puzzle[field - 1]; c >= '1' && c <= '9')
-            fieldOf(field) = TField{orOriginal, std::uint8_t(c - '0'), 0};
-    recalcOptions();
+    placePuzzle(puzzle);
     form.drawAllFields();
 }
 
@@ -94,12 +90,6 @@ void answerDialog(TForm1 &form, const char *name, const QString &path)
         QMetaObject::invokeMethod(dialog, "accept");
     });
     timer->start(10);
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 } // namespace

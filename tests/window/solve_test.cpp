@@ -20,15 +20,6 @@ QString boardDigits()
     return digits;
 }
 
-void loadBoard(const char *puzzle)
-{
-    clearBoard();
-    for (unsigned field = 1; field <= 81; ++field)
-        if (puzzle[field - 1] >= '1' && puzzle[field - 1] <= '9')
-            fieldOf(field) = TField{orOriginal, std::uint8_t(puzzle[field - 1] - '0'), 0};
-    recalcOptions();
-}
-
 // Fuchsia pixels in the field: the solver's digits.
 int fuchsiaIn(TForm1 &form, unsigned field)
 {
@@ -74,7 +65,7 @@ private slots:
     {
         const char *puzzle = "8.........95.......67.........472968...913245...856137....9.716..."
                              "6.8492......583";
-        loadBoard(puzzle);
+        placePuzzle(puzzle);
         form->drawAllFields();
         for (int n = 1; n <= 3; ++n) {
             press();
@@ -108,7 +99,7 @@ private slots:
 
     void twoFixedFivesAnswerNoSolution()
     {
-        loadBoard(
+        placePuzzle(
             "5.......5........................................................................");
         press();
         QCOMPARE(message(), QStringLiteral("no solution"));

@@ -32,15 +32,6 @@ namespace {
 constexpr const char *slowBoard =
     ".2....99.62.................8.3..8.......7.9.......8..................6....6..1.2";
 
-void loadBoard(const char *puzzle)
-{
-    clearBoard();
-    for (unsigned field = 1; field <= 81; ++field)
-        if (puzzle[field - 1] >= '1' && puzzle[field - 1] <= '9')
-            fieldOf(field) = TField{orOriginal, std::uint8_t(puzzle[field - 1] - '0'), 0};
-    recalcOptions();
-}
-
 // A search that waits until the test lets it go or the window cancels it, and then searches:
 // so a search is running for as long as a test needs, however fast the solver is. It gives
 // up waiting after a while, so that a window that fails to cancel it fails a test instead of
@@ -187,7 +178,7 @@ private slots:
     void commandsRefusedWhileTheSearchRuns()
     {
         QFETCH(QString, control);
-        loadBoard(slowBoard);
+        placePuzzle(slowBoard);
         fieldOf(2).options = digitSet(2); // recalculate would change this
         bool dialogShown = false;
         QTimer dialogCloser; // a dialog would otherwise wait for ever
@@ -283,7 +274,7 @@ private slots:
     // The real search on the slow board, cancelled in the middle.
     void stopEndsTheRealSearch()
     {
-        loadBoard(slowBoard);
+        placePuzzle(slowBoard);
         const Outcome before = outcome();
         form->solveAnswerWait = std::chrono::milliseconds(0);
         press();
@@ -312,7 +303,7 @@ private slots:
     {
         QFETCH(QString, puzzle);
         QFETCH(int, presses);
-        loadBoard(puzzle.leftJustified(81, QLatin1Char('.')).toLatin1().constData());
+        placePuzzle(puzzle.leftJustified(81, QLatin1Char('.')).toLatin1().constData());
         form->solveAnswerWait = std::chrono::milliseconds(0);
         for (int n = 1; n <= presses; ++n) {
             const Outcome expected = directAnswer(solveState, solutionCount);

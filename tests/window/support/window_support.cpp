@@ -1,9 +1,11 @@
 #include "window_support.h"
 
+#include "board/window_state.h"
 #include "widgets/PaintSurface.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QTest>
 #include <QUrl>
 
@@ -58,4 +60,28 @@ std::unique_ptr<QMimeData> draggedFiles(const QStringList &paths)
         urls << QUrl::fromLocalFile(path);
     data->setUrls(urls);
     return data;
+}
+
+void placePuzzle(std::string_view puzzle)
+{
+    clearBoard();
+    for (unsigned field = 1; field <= 81 && field <= puzzle.size(); ++field)
+        if (const char c = puzzle[field - 1]; c >= '1' && c <= '9')
+            fieldOf(field) = TField{orOriginal, std::uint8_t(c - '0'), 0};
+    recalcOptions();
+}
+
+QByteArray sampleGame()
+{
+    QByteArray bytes(162, '\0');
+    bytes[22] = 5;
+    bytes[23] = 1;
+    bytes[144] = 8;
+    return bytes;
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }

@@ -8,6 +8,7 @@
 #include <QMimeData>
 
 #include <memory>
+#include <string_view>
 
 // A new main window without a game argument, shown (offscreen) and painted.
 std::unique_ptr<TForm1> openWindow(const QStringList &arguments = {"sudoku-glomper"});
@@ -27,3 +28,14 @@ bool dragAndDrop(TForm1 &form, const QMimeData &data);
 
 // A drag of the files at the paths.
 std::unique_ptr<QMimeData> draggedFiles(const QStringList &paths);
+
+// Puts a puzzle (row by row, '1'..'9' a given digit, any other character an empty field) on
+// the board as its original digits and works out the options; draws nothing.
+void placePuzzle(std::string_view puzzle);
+
+// A game file's bytes: an original 5 in column 2, row 3 (field 20) and the user's 8 in
+// column 9, row 1 (field 9).
+QByteArray sampleGame();
+
+// Writes the bytes into a new file at the path; false when that failed.
+bool writeBytes(const QString &path, const QByteArray &bytes);
