@@ -11,7 +11,6 @@
 #include "widgets/SpeedButton.h"
 
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -55,6 +54,7 @@ class CommandsTest : public QObject {
 
     std::unique_ptr<TForm1> form;
     QList<QUrl> opened;
+    PageCatcher catcher{opened}; // no browser starts
 
     SpeedButton *modeButton(const QString &name) { return form->findChild<SpeedButton *>(name); }
     void press(SpeedButton *button, Qt::MouseButton mouse = Qt::LeftButton)
@@ -86,22 +86,8 @@ class CommandsTest : public QObject {
         form->setMessage("solution  1");
     }
 
-public slots:
-    void openUrl(const QUrl &url) { opened << url; }
-
 private slots:
-    void initTestCase()
-    {
-        qunsetenv("GLOMPER_WEB_BASE");
-        for (const char *scheme : {"file", "http", "https"})
-            QDesktopServices::setUrlHandler(QLatin1String(scheme), this, "openUrl");
-    }
-
-    void cleanupTestCase()
-    {
-        for (const char *scheme : {"file", "http", "https"})
-            QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
-    }
+    void initTestCase() { qunsetenv("GLOMPER_WEB_BASE"); }
 
     void init()
     {

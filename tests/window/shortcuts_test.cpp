@@ -7,7 +7,6 @@
 #include "widgets/SpeedButton.h"
 
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
@@ -19,6 +18,7 @@ class ShortcutsTest : public QObject {
 
     std::unique_ptr<TForm1> form;
     QList<QUrl> opened;
+    PageCatcher catcher{opened}; // no browser starts
 
     void key(int key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier)
     {
@@ -43,20 +43,7 @@ class ShortcutsTest : public QObject {
         return shown;
     }
 
-public slots:
-    void openUrl(const QUrl &url) { opened << url; }
-
 private slots:
-    void initTestCase()
-    {
-        for (const char *scheme : {"file", "http", "https"})
-            QDesktopServices::setUrlHandler(QLatin1String(scheme), this, "openUrl");
-    }
-    void cleanupTestCase()
-    {
-        for (const char *scheme : {"file", "http", "https"})
-            QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
-    }
     void init()
     {
         resetWindowState();

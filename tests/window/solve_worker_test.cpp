@@ -14,7 +14,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
@@ -83,6 +82,7 @@ class SolveWorkerTest : public QObject {
 private:
     std::unique_ptr<TForm1> form;
     QList<QUrl> pagesOpened;
+    PageCatcher catcher{pagesOpened}; // no browser starts
 
     void press() { QTest::mouseClick(form->solveBtn, Qt::LeftButton); }
     QString message() const { return form->msglabel->text(); }
@@ -94,21 +94,7 @@ private:
         return QTest::qWaitFor([this] { return !form->solveRunning(); }, 240'000);
     }
 
-public slots:
-    void openUrl(const QUrl &url) { pagesOpened << url; }
-
 private slots:
-    void initTestCase()
-    {
-        for (const char *scheme : {"file", "http", "https"})
-            QDesktopServices::setUrlHandler(QLatin1String(scheme), this, "openUrl");
-    }
-    void cleanupTestCase()
-    {
-        for (const char *scheme : {"file", "http", "https"})
-            QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
-    }
-
     void init()
     {
         resetWindowState();

@@ -3,6 +3,7 @@
 #include "board/window_state.h"
 #include "widgets/PaintSurface.h"
 
+#include <QDesktopServices>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -84,4 +85,20 @@ bool writeBytes(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+namespace {
+const char *const pageSchemes[] = {"file", "http", "https"};
+} // namespace
+
+PageCatcher::PageCatcher(QList<QUrl> &caught) : pages(caught)
+{
+    for (const char *scheme : pageSchemes)
+        QDesktopServices::setUrlHandler(QLatin1String(scheme), this, "openUrl");
+}
+
+PageCatcher::~PageCatcher()
+{
+    for (const char *scheme : pageSchemes)
+        QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
 }

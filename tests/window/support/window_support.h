@@ -5,7 +5,10 @@
 
 #include <QColor>
 #include <QImage>
+#include <QList>
 #include <QMimeData>
+#include <QObject>
+#include <QUrl>
 
 #include <memory>
 #include <string_view>
@@ -39,3 +42,18 @@ QByteArray sampleGame();
 
 // Writes the bytes into a new file at the path; false when that failed.
 bool writeBytes(const QString &path, const QByteArray &bytes);
+
+// Catches the web pages the window opens, in place of a browser, for as long as it lives:
+// their addresses are appended to the list it is given.
+class PageCatcher : public QObject {
+    Q_OBJECT
+public:
+    explicit PageCatcher(QList<QUrl> &pages);
+    ~PageCatcher() override;
+
+public slots:
+    void openUrl(const QUrl &url) { pages << url; }
+
+private:
+    QList<QUrl> &pages;
+};
