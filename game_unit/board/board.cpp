@@ -10,19 +10,10 @@ constinit thread_local TField outside;
 
 } // namespace
 
-TField &fieldAt(unsigned column, unsigned row)
+TField &outsideField()
 {
-    if (inNine(column) && inNine(row))
-        return board[cellAt(column, row)];
     outside = TField{};
     return outside;
-}
-
-TField &fieldOf(unsigned field)
-{
-    std::uint8_t column, row;
-    fieldPos(field, column, row);
-    return fieldAt(column, row);
 }
 
 void removeFromPeers(unsigned field, TOptions mask)

@@ -43,11 +43,22 @@ constexpr TOptions digitSet(unsigned d)
     return d >= 1 && d <= 9 ? TOptions(1u << d) : 0;
 }
 
-// The field at column c, row r (1..9). Out-of-range numbers reach a scratch field that
-// belongs to no area, so no caller can touch memory outside the board.
-TField &fieldAt(unsigned column, unsigned row);
+// A scratch field that belongs to no area, emptied for each use: where out-of-range numbers
+// lead, so that no caller can touch memory outside the board.
+TField &outsideField();
+
+// The field at column c, row r (1..9); out of range, the scratch field. Inline: the solver
+// reads and writes the board through it between presses.
+inline TField &fieldAt(unsigned column, unsigned row)
+{
+    return inNine(column) && inNine(row) ? board[cellAt(column, row)] : outsideField();
+}
+
 // The field with number 1..81 (row by row); out of range as for fieldAt.
-TField &fieldOf(unsigned field);
+inline TField &fieldOf(unsigned field)
+{
+    return onBoard(field) ? board[cellOf(field)] : outsideField();
+}
 
 // Number of digits 1..9 in a set; other bits do not count.
 constexpr std::uint8_t optionCount(TOptions options)

@@ -132,12 +132,8 @@ unsigned smallestLiveDigit(const TSearchState &state, unsigned field, TOptions a
     }
 }
 
-// Fields a level may try to learn whether the first way it finds is the only one. When it
-// is, the levels below need no trials and the next press is immediate; but on the hardest
-// puzzles the proof costs more than the trials level by level, so the first press gives up
-// on it and leaves the rest to the next press.
-constexpr unsigned defaultUniquenessBudget = 50;
-unsigned uniquenessBudget = defaultUniquenessBudget;
+// What the search may spend on one way before it takes another (see TSearchBudgets).
+TSearchBudgets budgets;
 
 // The first digit among `allowed` at the level below which the horizon can be reached, or
 // 0; witness then shows a way to the horizon with it. When that way is the only one, the
@@ -151,7 +147,7 @@ unsigned firstLiveDigit(const TOrderedSearch &search, unsigned level, TOptions a
     TSearchState trial = memory.levelState[level];
     if (!limitCandidates(trial, field, allowed))
         return 0;
-    const TCompletions ways = classifyCompletions(trial, uniquenessBudget, witness);
+    const TCompletions ways = classifyCompletions(trial, budgets.uniqueness, witness);
     onlyWay = ways == TCompletions::onlyOne;
     if (ways == TCompletions::none)
         return 0;
@@ -179,6 +175,48 @@ void descend(TOrderedSearch &search, unsigned level, unsigned digit, bool onlyWa
         const unsigned field = search.levelField[level];
         digit = smallestLiveDigit(state, field, allOptions, witness[field]);
     }
+}
+
+// What an ordered descent came to.
+enum class TDescent { found, none, gaveUp };
+
+// Tries the levels from `level` on in order, with the `allowed` digits there and every digit
+// below, ascending, on the propagated candidates: the plain search's order, so the first way
+// to the horizon it finds is the plain search's next stop, and a level its candidates decide
+// costs nothing. Where a board has many completions the first digits mostly lead to one;
+// where they do not, the dead ends are explored in field order, which on a hard board costs
+// far more than the witness search, so it gives up after `deadEnds` of them. Keeps the state
+// of each level it passes.
+TDescent orderedDescent(TOrderedSearch &search, unsigned level, const TSearchState &state,
+                        TOptions allowed, unsigned &deadEnds)
+{
+    TOptions c = 0;
+    for (; level <= search.horizon; ++level, allowed = allOptions) {
+        memory.levelState[level] = state;
+        memory.levelAlive[level] = true;
+        const TOptions open = state.candidates[search.levelField[level]] & allOptions;
+        c = open & allowed;
+        if (c != open || !singleBit(c))
+            break;
+        search.path[level] = std::uint8_t(lowestBitIndex(c));
+    }
+    if (level > search.horizon)
+        return TDescent::found;
+    const unsigned field = search.levelField[level];
+    for (; c != 0; c = withoutLowestBit(c)) {
+        TSearchState trial = state;
+        if (limitCandidates(trial, field, lowestBit(c)))
+            if (const TDescent below =
+                    orderedDescent(search, level + 1, trial, allOptions, deadEnds);
+                below != TDescent::none) {
+                search.path[level] = std::uint8_t(lowestBitIndex(c));
+                return below;
+            }
+        if (deadEnds == 0)
+            return TDescent::gaveUp;
+        --deadEnds;
+    }
+    return TDescent::none;
 }
 
 // Keeps the search for the next press: the states of levels 1..levels hold for its path.
@@ -212,6 +250,15 @@ bool nextInOrder(TOrderedSearch &search, unsigned level, unsigned fromDigit)
         const unsigned from = at == level ? fromDigit : search.path[at] + 1u;
         if (from > 9 || !memory.levelAlive[at])
             continue;
+        unsigned deadEnds = fromDigit == 1 ? budgets.firstDescent : budgets.laterDescent;
+        const TSearchState start = memory.levelState[at];
+        const TDescent descent = orderedDescent(search, at, start, digitsFrom(from), deadEnds);
+        if (descent == TDescent::found) {
+            keep(search, search.horizon, false);
+            return true;
+        }
+        if (descent == TDescent::none)
+            continue;
         bool onlyWay = false;
         if (const unsigned digit = firstLiveDigit(search, at, digitsFrom(from), onlyWay)) {
             descend(search, at, digit, onlyWay);
@@ -234,12 +281,7 @@ void forgetSearch()
     memory.keptUnique = false;
 }
 
-void setUniquenessBudget(unsigned fields)
+void setSearchBudgets(const TSearchBudgets &chosen)
 {
-    uniquenessBudget = fields;
-}
-
-void resetUniquenessBudget()
-{
-    uniquenessBudget = defaultUniquenessBudget;
+    budgets = chosen;
 }

@@ -30,7 +30,20 @@ bool foundOnlyCompletion();
 // everything anew (with the same results).
 void forgetSearch();
 
-// How many fields a level may try to learn whether its first way is the only one. Only the
-// speed depends on it, never a result; the tests set it to force either way.
-void setUniquenessBudget(unsigned fields);
-void resetUniquenessBudget();
+// What the search may spend on one way to its next stop before it takes another. Only the
+// speed depends on them, never a result; the tests set them to force each way.
+struct TSearchBudgets {
+    // Dead ends the ordered descent may meet: when a press starts a level afresh (the first
+    // press), and when it goes on from a digit (the presses after a solution). Boards with
+    // many completions reach one in order at once; on the hardest boards with one a first
+    // press is worth a longer descent, since the witness search would also have to prove
+    // there is no smaller one.
+    unsigned firstDescent = 256;
+    unsigned laterDescent = 16;
+    // Fields a level of the witness search may try to learn whether its first way is the
+    // only one. When it is, the levels below need no trials and the next press is immediate;
+    // but on the hardest puzzles the proof costs more than the trials level by level.
+    unsigned uniqueness = 50;
+};
+
+void setSearchBudgets(const TSearchBudgets &budgets);

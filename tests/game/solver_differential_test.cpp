@@ -66,16 +66,22 @@ INSTANTIATE_TEST_SUITE_P(
         return name.substr(0, name.find('.'));
     });
 
-// Whether a level proves its first way the only one, or gives up and tries level by level,
-// depends on a budget of fields; with none and with plenty the results stay those of the
-// literal machine.
-class UniquenessBudgets : public ::testing::TestWithParam<unsigned> {
-protected:
-    void SetUp() override { setUniquenessBudget(GetParam()); }
-    void TearDown() override { resetUniquenessBudget(); }
+// Which way the search takes to its next stop (the descent in field order, or a witness with
+// or without the proof that it is the only one) depends on budgets; whichever it takes, the
+// results stay those of the literal machine. A descent with no budget hands over at its first
+// dead end.
+struct Budgets {
+    const char *name;
+    TSearchBudgets budgets;
 };
 
-TEST_P(UniquenessBudgets, SameResultsEitherWay)
+class SearchBudgets : public ::testing::TestWithParam<Budgets> {
+protected:
+    void SetUp() override { setSearchBudgets(GetParam().budgets); }
+    void TearDown() override { setSearchBudgets({}); }
+};
+
+TEST_P(SearchBudgets, SameResultsEveryWay)
 {
     unsigned compared = 0;
     for (const char *file :
@@ -93,7 +99,14 @@ TEST_P(UniquenessBudgets, SameResultsEitherWay)
     EXPECT_GE(compared, 1000u);
 }
 
-INSTANTIATE_TEST_SUITE_P(NoneAndPlenty, UniquenessBudgets, ::testing::Values(0u, 1'000'000u));
+constexpr unsigned plenty = 1'000'000;
+
+INSTANTIATE_TEST_SUITE_P(Ways, SearchBudgets,
+                         ::testing::Values(Budgets{"witness", {0, 0, 0}},
+                                           Budgets{"witnessAndProof", {0, 0, plenty}},
+                                           Budgets{"descent", {plenty, plenty, 0}},
+                                           Budgets{"descentThenWitness", {plenty, 0, 0}}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 // Every solution of the puzzles with several, in order, and "no solution" after the last.
 TEST(SolverSeries, MultiSolutionPuzzlesToTheEnd)
