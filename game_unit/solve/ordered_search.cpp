@@ -18,6 +18,8 @@ struct TSearchMemory {
     unsigned keptLevels = 0;
     // The first level's candidates were found to have one completion only: the kept path.
     bool keptUnique = false;
+    // Whether the search over the whole board has been asked since the first press.
+    bool wholeBoardAsked = false;
 };
 TSearchMemory memory;
 
@@ -227,15 +229,31 @@ void keep(const TOrderedSearch &search, unsigned levels, bool unique)
     memory.keptUnique = unique;
 }
 
-// The path is the first level's only completion: nothing lies beyond it.
-bool pastOnlyCompletion(const TOrderedSearch &search, unsigned reused)
+// The path is the one the last press kept.
+bool showsKeptPath(const TOrderedSearch &search)
 {
-    if (!memory.keptUnique || reused == 0)
-        return false;
     for (unsigned level = 1; level <= search.horizon; ++level)
         if (search.path[level] != memory.kept.path[level])
             return false;
     return true;
+}
+
+// The path is the first level's only completion: nothing lies beyond it.
+bool pastOnlyCompletion(const TOrderedSearch &search, unsigned reused)
+{
+    return memory.keptUnique && reused > 0 && showsKeptPath(search);
+}
+
+// Whether the solution shown, found by a descent, is the board's only one. One search over the
+// whole board proves it at once, where the levels one by one would each prove their part of
+// it again; asked once after a first press, unless that press asked already. Only a live
+// level's state is propagated, as the search needs.
+bool onlySolutionShown(const TOrderedSearch &search, unsigned reused)
+{
+    if (memory.wholeBoardAsked || reused == 0 || !memory.levelAlive[1] || !showsKeptPath(search))
+        return false;
+    memory.wholeBoardAsked = true;
+    return classifyCompletions(memory.levelState[1], ~0u, witness) == TCompletions::onlyOne;
 }
 
 } // namespace
@@ -246,6 +264,12 @@ bool nextInOrder(TOrderedSearch &search, unsigned level, unsigned fromDigit)
     if (pastOnlyCompletion(search, reused))
         return false;
     replayPath(search, level, reused);
+    if (fromDigit == 1) {
+        memory.wholeBoardAsked = false;
+    } else if (onlySolutionShown(search, reused)) {
+        memory.keptLevels = 0;
+        return false;
+    }
     for (unsigned at = level; at >= 1 && !cancelRequested(); --at) {
         const unsigned from = at == level ? fromDigit : search.path[at] + 1u;
         if (from > 9 || !memory.levelAlive[at])
@@ -259,6 +283,8 @@ bool nextInOrder(TOrderedSearch &search, unsigned level, unsigned fromDigit)
         }
         if (descent == TDescent::none)
             continue;
+        // The witness search at the first level asks the whole board, within its budget.
+        memory.wholeBoardAsked |= at == 1 && from == 1;
         bool onlyWay = false;
         if (const unsigned digit = firstLiveDigit(search, at, digitsFrom(from), onlyWay)) {
             descend(search, at, digit, onlyWay);

@@ -185,6 +185,36 @@ TEST(SolverRandomBoards, EditsBetweenPresses)
     EXPECT_GE(compared, 900u);
 }
 
+// The only solution of a puzzle is shown, and one of the solver's digits is emptied or changed
+// before the next press: the next press goes on from the edited board, which is no solution,
+// so it must not take the solution shown for the last one.
+TEST(SolverRandomBoards, EditAfterTheOnlySolution)
+{
+    const std::vector<std::string> puzzles = readPuzzleLines("sudoku_exchange_easy_500.txt");
+    std::mt19937 random(53);
+    unsigned compared = 0;
+    for (unsigned round = 0; round < 100; ++round) {
+        const std::string &puzzle = puzzles[round];
+        loadPuzzle(puzzle, orOriginal);
+        SolverTwin twin = startTwin(ssStart);
+        std::string difference;
+        if (!pressTwin(twin, 2'000'000, difference))
+            continue;
+        ASSERT_EQ(difference, "") << puzzle;
+        unsigned field;
+        do
+            field = 1 + random() % 81;
+        while (fieldOf(field).origin != orFree);
+        const std::uint8_t digit = std::uint8_t(random() % 10);
+        editTwin(twin, field, TField{orFree, digit, fieldOf(field).options});
+        for (unsigned press = 2; press <= 3 && pressTwin(twin, 2'000'000, difference); ++press) {
+            ++compared;
+            ASSERT_EQ(difference, "") << puzzle << ", field " << field << ", press " << press;
+        }
+    }
+    EXPECT_GE(compared, 150u);
+}
+
 // A press from the start on a board whose free fields still hold digits (an edit that put
 // the search back to its start without emptying them): those digits block until the search
 // first writes their fields, and the fields it never reaches keep them.
