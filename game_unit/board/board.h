@@ -57,7 +57,7 @@ inline TField &fieldAt(unsigned column, unsigned row)
 // The field with number 1..81 (row by row); out of range as for fieldAt.
 inline TField &fieldOf(unsigned field)
 {
-    return onBoard(field) ? board[cellOf(field)] : outsideField();
+    return onBoard(field) ? board[fieldCells[field]] : outsideField();
 }
 
 // Number of digits 1..9 in a set; other bits do not count.

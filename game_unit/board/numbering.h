@@ -155,6 +155,14 @@ constexpr unsigned cellOf(unsigned field)
     return cellAt(fieldColumn(field), fieldRow(field));
 }
 
+// cellOf as a table by field number, for the loops that reach every field at every press.
+inline constexpr std::array<std::uint8_t, 82> fieldCells = [] {
+    std::array<std::uint8_t, 82> table{};
+    for (unsigned field = 1; field <= 81; ++field)
+        table[field] = std::uint8_t(cellOf(field));
+    return table;
+}();
+
 // Something for each position 1..9 of each area 1..27; element 0 of each area, and area 0,
 // are unused, so that area and position numbers index directly.
 using TAreaTable = std::array<std::array<std::uint8_t, 10>, 28>;

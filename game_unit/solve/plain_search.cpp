@@ -16,13 +16,6 @@ constexpr std::array<std::array<std::uint8_t, 3>, 82> areasOf = [] {
     return table;
 }();
 
-constexpr std::array<std::uint8_t, 82> cells = [] {
-    std::array<std::uint8_t, 82> table{};
-    for (unsigned field = 1; field <= 81; ++field)
-        table[field] = std::uint8_t(cellOf(field));
-    return table;
-}();
-
 // The board's digits and the set of digits standing in each area, so that finding the next
 // digit a field may take costs a few look-ups. Taking a digit out of an area is only right
 // while no digit stands twice in it, so boards with clashing digits are left alone.
@@ -58,7 +51,7 @@ bool readBoard(TPlainBoard &b)
 {
     unsigned digits = 0;
     for (unsigned field = 1; field <= 81; ++field) {
-        const TField &f = board[cells[field]];
+        const TField &f = board[fieldCells[field]];
         b.digit[field] = f.digit;
         b.fixed[field] = f.origin != orFree;
         digits += f.digit != 0;
@@ -116,6 +109,6 @@ std::uint8_t plainSearch(std::uint8_t state, unsigned visits)
         d = 1;
     }
     for (unsigned f = b.firstWritten; f <= 81; ++f)
-        board[cells[f]].digit = b.digit[f];
+        board[fieldCells[f]].digit = b.digit[f];
     return field == 0 ? ssNoSolution : ssSolutionShown;
 }
