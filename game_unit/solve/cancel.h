@@ -1,7 +1,7 @@
 // Ending a search early. The window runs a search that does not answer at once on a worker
 // thread, and "stop" or closing the window asks it to end through this flag; the level
-// loop, the completion search and the step-by-step search test it at their heads, so the
-// search ends within a few steps.
+// loop, the descent, the completion search and the step-by-step search test it at their
+// heads, so the search ends within a few steps.
 //
 // A search that saw the flag returns at once, and its answer, its board and what it left in
 // the search memory are of no use (a completion search cut short may even pass for the only

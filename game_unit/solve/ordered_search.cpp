@@ -205,7 +205,7 @@ TDescent orderedDescent(TOrderedSearch &search, unsigned level, const TSearchSta
     if (level > search.horizon)
         return TDescent::found;
     const unsigned field = search.levelField[level];
-    for (; c != 0; c = withoutLowestBit(c)) {
+    for (; c != 0 && !cancelRequested(); c = withoutLowestBit(c)) {
         TSearchState trial = state;
         if (limitCandidates(trial, field, lowestBit(c)))
             if (const TDescent below =

@@ -214,22 +214,25 @@ TEST(Solver, NoSolutionPuzzles)
 // never run.
 TEST(Solver, CancelledSearchFindsNothing)
 {
-    for (const std::uint8_t from : {ssStart, ssSolutionShown}) {
-        loadPuzzle("", orOriginal);
-        std::uint8_t state = ssStart;
-        if (from == ssSolutionShown)
-            state = backtrackSolve(ssStart);
-        const std::array<TField, 81> before = board;
-        const std::string expected = pressAndShow(state);
-        board = before;
-        cancelRequest = true;
-        EXPECT_EQ(backtrackSolve(from), ssNoSolution) << int(from);
-        cancelRequest = false;
-        board = before;
-        forgetSearch();
-        EXPECT_EQ(pressAndShow(state = from), expected) << int(from);
-        EXPECT_EQ(state, ssSolutionShown);
-    }
+    // The empty board, and a board with many solutions whose first the descent finds.
+    for (const char *puzzle :
+         {"", "8.........95.......76.........426798...571243...893165......916....3.487....1.532"})
+        for (const std::uint8_t from : {ssStart, ssSolutionShown}) {
+            loadPuzzle(puzzle, orOriginal);
+            std::uint8_t state = ssStart;
+            if (from == ssSolutionShown)
+                state = backtrackSolve(ssStart);
+            const std::array<TField, 81> before = board;
+            const std::string expected = pressAndShow(state);
+            board = before;
+            cancelRequest = true;
+            EXPECT_EQ(backtrackSolve(from), ssNoSolution) << puzzle << ", " << int(from);
+            cancelRequest = false;
+            board = before;
+            forgetSearch();
+            EXPECT_EQ(pressAndShow(state = from), expected) << puzzle << ", " << int(from);
+            EXPECT_EQ(state, ssSolutionShown);
+        }
 
     TSearchState open;
     open.candidates.fill(allOptions);
