@@ -23,6 +23,13 @@ struct TEliminationEntry {
 constexpr unsigned memoryBits = 13;
 std::array<TEliminationEntry, 1u << memoryBits> memory;
 
+// Written through once as the program starts: the system gives the pages of the memory at
+// their first writing, which would otherwise stretch the first searches of the run.
+const bool memoryWritten = [] {
+    forgetEliminations();
+    return true;
+}();
+
 std::size_t slot(const TOptions *options, unsigned n)
 {
     std::uint64_t low, high;
