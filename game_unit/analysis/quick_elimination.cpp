@@ -20,8 +20,6 @@
 // add these up over the nine digits.
 namespace {
 
-using TCombinationBits = std::array<std::uint64_t, 2>;
-
 struct TDigitTables {
     std::array<TCombinationBits, 512> touching; // holds one of the positions
     std::array<TCombinationBits, 512> holding;  // holds all of the positions
@@ -77,6 +75,12 @@ TSpread digitPositions()
     return spread;
 }
 
+// The positions of digit d + 1 in a spread, as bits 0..8.
+unsigned positionsOf(const TSpread &spread, unsigned d)
+{
+    return unsigned(spread[d / 7] >> (9 * (d % 7))) & 0x1FF;
+}
+
 // Adds up nine bit vectors of ones per combination with full adders; bit b of each sum
 // comes out in sum[b].
 template <unsigned words>
@@ -102,6 +106,16 @@ void addNine(const std::uint64_t (&ones)[9][words], std::uint64_t (&sum)[4][word
     }
 }
 
+// The combinations whose bit-sliced count (bit b in counts[b]) is n, in word w.
+template <unsigned words>
+std::uint64_t countIs(unsigned n, const std::uint64_t (&counts)[4][words], unsigned w)
+{
+    std::uint64_t equal = ~std::uint64_t(0);
+    for (unsigned b = 0; b < 4; ++b)
+        equal &= (n >> b) & 1 ? counts[b][w] : ~counts[b][w];
+    return equal;
+}
+
 // The first combination, from index `from` on, that removes something from areaBuf as it
 // stands; -1 when none does. Words: how many 64-bit words the combinations of n fill.
 template <unsigned words>
@@ -111,7 +125,7 @@ int firstRemoving(unsigned n, unsigned from)
     const TSpread spread = digitPositions();
     std::uint64_t touching[9][words], holding[9][words], straddling[words] = {};
     for (unsigned d = 0; d < 9; ++d) {
-        const unsigned positions = unsigned(spread[d / 7] >> (9 * (d % 7))) & 0x1FF;
+        const unsigned positions = positionsOf(spread, d);
         for (unsigned w = 0; w < words; ++w) {
             touching[d][w] = tables.touching[positions][w];
             holding[d][w] = tables.holding[positions][w];
@@ -123,12 +137,8 @@ int firstRemoving(unsigned n, unsigned from)
     addNine(holding, confined);
 
     for (unsigned w = from / 64; w < words; ++w) {
-        std::uint64_t naked = ~std::uint64_t(0), hidden = ~std::uint64_t(0);
-        for (unsigned b = 0; b < 4; ++b) {
-            naked &= (n >> b) & 1 ? inside[b][w] : ~inside[b][w];
-            hidden &= (n >> b) & 1 ? confined[b][w] : ~confined[b][w];
-        }
-        std::uint64_t candidates = straddling[w] & (naked | hidden);
+        std::uint64_t candidates =
+            straddling[w] & (countIs(n, inside, w) | countIs(n, confined, w));
         if (w == from / 64)
             candidates &= ~std::uint64_t(0) << (from % 64);
         if (candidates) {
@@ -169,14 +179,95 @@ int firstRemoving(unsigned n, unsigned from)
     }
 }
 
-} // namespace
-
-bool quickEliminateSubsets(unsigned n)
+// Bits of areaBuf that the counters do not see.
+bool strayBits()
 {
     TOptions stray = 0;
     for (unsigned p = 1; p <= 9; ++p)
         stray |= areaBuf[p] & TOptions(~allOptions);
-    if (stray) // bits the counters do not see
+    return stray != 0;
+}
+
+} // namespace
+
+// The counts of firstRemoving, over two words for every size; the combinations past the
+// table's count stand in no table, so they count as straddled by no digit.
+void tallySettledArea(TSettledTally &tally, unsigned n)
+{
+    tally.setSize = 0;
+    if (strayBits())
+        return;
+    const TDigitTables &tables = digitTables[n];
+    const TSpread spread = digitPositions();
+    std::uint64_t touching[9][2], holding[9][2], straddling[9][2], inside[4][2], confined[4][2];
+    for (unsigned d = 0; d < 9; ++d) {
+        tally.positions[d] = std::uint16_t(positionsOf(spread, d));
+        for (unsigned w = 0; w < 2; ++w) {
+            touching[d][w] = tables.touching[tally.positions[d]][w];
+            holding[d][w] = tables.holding[tally.positions[d]][w];
+            straddling[d][w] = touching[d][w] & ~holding[d][w];
+        }
+    }
+    addNine(touching, inside);
+    addNine(holding, confined);
+    for (unsigned w = 0; w < 2; ++w) {
+        std::uint64_t anyStraddling = 0;
+        for (unsigned d = 0; d < 9; ++d)
+            anyStraddling |= straddling[d][w];
+        if (anyStraddling & (countIs(n, inside, w) | countIs(n, confined, w)))
+            return;
+        tally.insideOneMore[w] = countIs(n + 1, inside, w);
+        tally.confinedOneFewer[w] = countIs(n - 1, confined, w);
+        for (unsigned d = 0; d < 9; ++d) {
+            tally.straddlingOthers[d][w] = 0;
+            for (unsigned e = 0; e < 9; ++e)
+                if (e != d)
+                    tally.straddlingOthers[d][w] |= straddling[e][w];
+        }
+    }
+    tally.options = areaBuf;
+    tally.setSize = n;
+}
+
+// Taking digit d out of some fields lowers by one the digits inside the combinations that
+// held d only in those fields, raises by one the digits confined to those that now hold all
+// of d, and straddles no combination anew. A combination that gave nothing only for want of a
+// straddling digit gives nothing still; one of the others gives something now only if its
+// count moved to n, from n + 1 inside or from n - 1 confined, and a digit straddles it.
+bool removesNothing(const TSettledTally &tally, unsigned n)
+{
+    if (tally.setSize != n)
+        return false;
+    TOptions taken = 0, added = 0;
+    for (unsigned p = 1; p <= 9; ++p) {
+        taken |= tally.options[p] & TOptions(~areaBuf[p]);
+        added |= areaBuf[p] & TOptions(~tally.options[p]);
+    }
+    if (added != 0 || withoutLowestBit(taken) != 0)
+        return false;
+    if (taken == 0)
+        return true;
+    const unsigned d = lowestBitIndex(taken) - 1;
+    unsigned now = 0;
+    for (unsigned p = 1; p <= 9; ++p)
+        now |= ((areaBuf[p] >> (d + 1)) & 1u) << (p - 1);
+    const unsigned was = tally.positions[d];
+    const TDigitTables &tables = digitTables[n];
+    for (unsigned w = 0; w < 2; ++w) {
+        const std::uint64_t touchedNow = tables.touching[now][w];
+        const std::uint64_t heldNow = tables.holding[now][w];
+        const std::uint64_t moved =
+            (tables.touching[was][w] & ~touchedNow & tally.insideOneMore[w]) |
+            (heldNow & ~tables.holding[was][w] & tally.confinedOneFewer[w]);
+        if (moved & (tally.straddlingOthers[d][w] | (touchedNow & ~heldNow)))
+            return false;
+    }
+    return true;
+}
+
+bool quickEliminateSubsets(unsigned n)
+{
+    if (strayBits()) // bits the counters do not see
         return eliminateSubsets(n);
 
     const TDigitTables &tables = digitTables[n];

@@ -2,5 +2,33 @@
 // at once, bit by bit, and only those that remove something are walked.
 #pragma once
 
+#include "board/board.h"
+
+#include <array>
+#include <cstdint>
+
 // Exactly what eliminateSubsets(n) does to areaBuf and chosen, and its result.
 bool quickEliminateSubsets(unsigned n);
+
+// Sets of the walk's combinations of one size: bit i for combination i.
+using TCombinationBits = std::array<std::uint64_t, 2>;
+
+// What the quick test counted for an area that gives nothing at one set size, kept so that
+// the area with one digit taken out of some of its fields is tested by that digit alone: a
+// trial mostly changes an area so, and it mostly gives nothing still.
+struct TSettledTally {
+    std::array<TOptions, 10> options{};                 // the area's options by position 1..9
+    std::array<std::uint16_t, 9> positions{};           // by digit - 1: positions 1..9 as bits 0..8
+    TCombinationBits insideOneMore{};                   // combinations with n + 1 digits inside
+    TCombinationBits confinedOneFewer{};                // with n - 1 digits standing nowhere else
+    std::array<TCombinationBits, 9> straddlingOthers{}; // by digit - 1: those some other
+                                                        // digit stands both inside and outside
+    unsigned setSize = 0; // 0: the area gave something, or holds bits outside the digits
+};
+
+// The tally of areaBuf at set size n.
+void tallySettledArea(TSettledTally &tally, unsigned n);
+// True when eliminateSubsets(n) would remove nothing from areaBuf as it stands, told from the
+// tally of an earlier state of any area: areaBuf equal to that state, or that state without
+// one digit in some fields. False when something would go, and when the tally cannot tell.
+bool removesNothing(const TSettledTally &tally, unsigned n);

@@ -2,6 +2,7 @@
 
 #include "analysis/area.h"
 #include "analysis/elimination_memory.h"
+#include "analysis/quick_elimination.h"
 #include "analysis/texts.h"
 
 #include <string>
@@ -29,6 +30,12 @@ const TCellAreas cellAreas = [] {
 std::array<bool, 28> areaSettled{};
 std::array<bool, 28> boardSettled{};
 
+// The board's areas that give nothing, counted at the search's current size: a trial takes a
+// digit out of most areas it looks at and changes nothing else there, and most then still
+// give nothing, which the tally tells from that digit alone. It tells the truth about any
+// area; the tally of the same area is merely the one that can tell most often.
+std::array<TSettledTally, 28> boardTally{};
+
 void setCell(unsigned cell, TOptions options)
 {
     if (trialGrid[cell] == options)
@@ -48,7 +55,7 @@ template <bool skipSettled> bool trialPass(std::uint8_t &zeroField, unsigned n, 
             continue;
         for (unsigned k = 1; k <= 9; ++k)
             areaBuf[k] = trialGrid[areaCells[u][k]];
-        if (!rememberedEliminateSubsets(n)) {
+        if (removesNothing(boardTally[u], n) || !rememberedEliminateSubsets(n)) {
             if (skipSettled)
                 areaSettled[u] = true;
             continue;
@@ -70,11 +77,12 @@ bool trialSweep(std::uint8_t &zeroField, unsigned n)
            trialPass<true>(zeroField, n, 19);
 }
 
-// Which areas of the board itself give nothing at set size n.
+// Which areas of the board itself give nothing at set size n, and their tallies.
 void settleBoardAreas(unsigned n)
 {
     for (unsigned u = 1; u <= 27; ++u) {
         loadArea(u);
+        tallySettledArea(boardTally[u], n);
         boardSettled[u] = !rememberedEliminateSubsets(n);
     }
 }
