@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 namespace {
@@ -59,6 +60,159 @@ TEST(SilentElimination, QuickAndRememberedWalksAgreeWithTheLiteralOne)
         }
     }
     EXPECT_GT(removing, 20000u) << "most random areas should give something to remove";
+}
+
+} // namespace
+
+namespace {
+
+// Bits beside the digits (bit 0, bits 10 to 15) are no digits to the counts, but a set
+// removes them from the other fields along with its digits; the remembered walk must keep
+// them as the literal one does, the second time too.
+TEST(SilentElimination, RememberedWalkKeepsBitsBesideTheDigits)
+{
+    std::mt19937 random(99);
+    std::uniform_int_distribution<unsigned> position(0, 8), strayBit(10, 15);
+    unsigned differing = 0;
+    for (int round = 0; round < 5000; ++round) {
+        std::array<TOptions, 9> area = randomArea(random);
+        for (int k = 0; k < 3; ++k)
+            area[position(random)] |= TOptions(1u << (round % 2 ? 0 : strayBit(random)));
+        for (unsigned n = 1; n <= 4; ++n) {
+            std::array<TOptions, 9> expected = area;
+            const bool expectedResult = reference::eliminate(expected, n);
+            for (int time = 0; time < 2; ++time) {
+                for (unsigned k = 1; k <= 9; ++k)
+                    areaBuf[k] = area[k - 1];
+                ASSERT_EQ(rememberedEliminateSubsets(n), expectedResult) << "n " << n;
+                for (unsigned k = 1; k <= 9; ++k)
+                    ASSERT_EQ(areaBuf[k], expected[k - 1]) << "n " << n << " position " << k;
+            }
+            differing += (expected != area);
+        }
+    }
+    EXPECT_GT(differing, 1000u);
+}
+
+// The area without digit d in the fields of `fields` (bit k - 1 for position k).
+std::array<TOptions, 9> withoutDigit(std::array<TOptions, 9> area, unsigned d, unsigned fields)
+{
+    for (unsigned k = 0; k < 9; ++k)
+        if (fields & (1u << k))
+            area[k] &= TOptions(~(1u << d));
+    return area;
+}
+
+void putArea(const std::array<TOptions, 9> &area)
+{
+    for (unsigned k = 1; k <= 9; ++k)
+        areaBuf[k] = area[k - 1];
+}
+
+bool literalRemoves(std::array<TOptions, 9> area, unsigned n)
+{
+    return reference::eliminate(area, n);
+}
+
+// Areas as a hard puzzle has them, which mostly give nothing: every field holds the digit of
+// a solution, a few fields hold it alone, the others some of the digits no field holds alone.
+std::array<TOptions, 9> openArea(std::mt19937 &random)
+{
+    std::array<unsigned, 9> solution{1, 2, 3, 4, 5, 6, 7, 8, 9};
+    std::shuffle(solution.begin(), solution.end(), random);
+    std::uniform_int_distribution<unsigned> percent(0, 99);
+    std::array<bool, 9> alone{};
+    TOptions open = 0;
+    for (unsigned k = 0; k < 9; ++k) {
+        alone[k] = percent(random) < 30;
+        if (!alone[k])
+            open |= TOptions(1u << solution[k]);
+    }
+    std::array<TOptions, 9> area{};
+    for (unsigned k = 0; k < 9; ++k) {
+        area[k] = TOptions(1u << solution[k]);
+        if (!alone[k])
+            for (unsigned d = 1; d <= 9; ++d)
+                if ((open & (1u << d)) && percent(random) < 40)
+                    area[k] |= TOptions(1u << d);
+    }
+    return area;
+}
+
+// A tally is taken of areas that give nothing; the same area with one digit taken out of
+// some of its fields is told exactly, every other area is either told to give nothing only
+// when the literal walk agrees, or not told.
+TEST(SettledTally, TellsTheLiteralResultWhenOneDigitWasTakenOut)
+{
+    std::mt19937 random(20261216);
+    std::uniform_int_distribution<unsigned> digit(1, 9), fields(1, 511);
+    unsigned settled = 0, stillNothing = 0, nowRemoving = 0;
+    for (int round = 0; round < 40000; ++round) {
+        const std::array<TOptions, 9> area = round % 2 ? openArea(random) : randomArea(random);
+        for (unsigned n = 1; n <= 4; ++n) {
+            putArea(area);
+            TSettledTally tally;
+            tallySettledArea(tally, n);
+            const bool removing = literalRemoves(area, n);
+            ASSERT_EQ(tally.setSize, removing ? 0u : n) << "n " << n;
+            if (removing)
+                continue;
+            ++settled;
+            putArea(area);
+            ASSERT_TRUE(removesNothing(tally, n)) << "the area itself, n " << n;
+            const unsigned d = digit(random);
+            const std::array<TOptions, 9> narrowed = withoutDigit(area, d, fields(random));
+            putArea(narrowed);
+            const bool expected = !literalRemoves(narrowed, n);
+            ASSERT_EQ(removesNothing(tally, n), expected) << "n " << n << " digit " << d;
+            (expected ? stillNothing : nowRemoving) += narrowed != area;
+        }
+    }
+    EXPECT_GT(settled, 20000u);
+    EXPECT_GT(stillNothing, 5000u);
+    EXPECT_GT(nowRemoving, 5000u);
+}
+
+TEST(SettledTally, NeverTellsNothingWhereTheLiteralWalkRemoves)
+{
+    // Areas that lost two digits or gained one, another area altogether, another set size
+    // and an area never counted.
+    std::mt19937 random(7);
+    std::uniform_int_distribution<unsigned> digit(1, 9), fields(1, 511), size(1, 4);
+    unsigned told = 0, removing = 0;
+    for (int round = 0; round < 40000; ++round) {
+        const std::array<TOptions, 9> area = round % 3 ? openArea(random) : randomArea(random);
+        const unsigned n = size(random);
+        putArea(area);
+        TSettledTally tally;
+        if (round % 5 != 0)
+            tallySettledArea(tally, n);
+        std::array<TOptions, 9> changed;
+        const unsigned n2 = round % 5 == 1 ? size(random) : n;
+        switch (round % 4) {
+        case 0:
+            changed = withoutDigit(withoutDigit(area, digit(random), fields(random)), digit(random),
+                                   fields(random));
+            break;
+        case 1:
+            changed = area;
+            changed[digit(random) - 1] |= TOptions(1u << digit(random));
+            break;
+        case 2:
+            changed = randomArea(random);
+            break;
+        default:
+            changed = withoutDigit(area, digit(random), fields(random));
+        }
+        putArea(changed);
+        const bool nothing = removesNothing(tally, n2);
+        const bool expected = literalRemoves(changed, n2);
+        removing += expected;
+        told += nothing;
+        ASSERT_FALSE(nothing && expected) << "round " << round;
+    }
+    EXPECT_GT(told, 1000u);
+    EXPECT_GT(removing, 10000u);
 }
 
 } // namespace
