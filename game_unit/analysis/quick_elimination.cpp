@@ -225,7 +225,6 @@ void tallySettledArea(TSettledTally &tally, unsigned n)
                     tally.straddlingOthers[d][w] |= straddling[e][w];
         }
     }
-    tally.options = areaBuf;
     tally.setSize = n;
 }
 
@@ -234,24 +233,11 @@ void tallySettledArea(TSettledTally &tally, unsigned n)
 // of d, and straddles no combination anew. A combination that gave nothing only for want of a
 // straddling digit gives nothing still; one of the others gives something now only if its
 // count moved to n, from n + 1 inside or from n - 1 confined, and a digit straddles it.
-bool removesNothing(const TSettledTally &tally, unsigned n)
+bool removesNothingWithout(const TSettledTally &tally, unsigned n, unsigned d, std::uint16_t lost)
 {
-    if (tally.setSize != n)
+    if (tally.setSize != n || !inNine(d))
         return false;
-    TOptions taken = 0, added = 0;
-    for (unsigned p = 1; p <= 9; ++p) {
-        taken |= tally.options[p] & TOptions(~areaBuf[p]);
-        added |= areaBuf[p] & TOptions(~tally.options[p]);
-    }
-    if (added != 0 || withoutLowestBit(taken) != 0)
-        return false;
-    if (taken == 0)
-        return true;
-    const unsigned d = lowestBitIndex(taken) - 1;
-    unsigned now = 0;
-    for (unsigned p = 1; p <= 9; ++p)
-        now |= ((areaBuf[p] >> (d + 1)) & 1u) << (p - 1);
-    const unsigned was = tally.positions[d];
+    const unsigned was = tally.positions[d - 1], now = was & ~unsigned(lost >> 1);
     const TDigitTables &tables = digitTables[n];
     for (unsigned w = 0; w < 2; ++w) {
         const std::uint64_t touchedNow = tables.touching[now][w];
@@ -259,7 +245,7 @@ bool removesNothing(const TSettledTally &tally, unsigned n)
         const std::uint64_t moved =
             (tables.touching[was][w] & ~touchedNow & tally.insideOneMore[w]) |
             (heldNow & ~tables.holding[was][w] & tally.confinedOneFewer[w]);
-        if (moved & (tally.straddlingOthers[d][w] | (touchedNow & ~heldNow)))
+        if (moved & (tally.straddlingOthers[d - 1][w] | (touchedNow & ~heldNow)))
             return false;
     }
     return true;

@@ -17,7 +17,6 @@ using TCombinationBits = std::array<std::uint64_t, 2>;
 // the area with one digit taken out of some of its fields is tested by that digit alone: a
 // trial mostly changes an area so, and it mostly gives nothing still.
 struct TSettledTally {
-    std::array<TOptions, 10> options{};                 // the area's options by position 1..9
     std::array<std::uint16_t, 9> positions{};           // by digit - 1: positions 1..9 as bits 0..8
     TCombinationBits insideOneMore{};                   // combinations with n + 1 digits inside
     TCombinationBits confinedOneFewer{};                // with n - 1 digits standing nowhere else
@@ -28,7 +27,8 @@ struct TSettledTally {
 
 // The tally of areaBuf at set size n.
 void tallySettledArea(TSettledTally &tally, unsigned n);
-// True when eliminateSubsets(n) would remove nothing from areaBuf as it stands, told from the
-// tally of an earlier state of any area: areaBuf equal to that state, or that state without
-// one digit in some fields. False when something would go, and when the tally cannot tell.
-bool removesNothing(const TSettledTally &tally, unsigned n);
+// True when eliminateSubsets(n) would remove nothing from the tallied area with digit d
+// (1..9) taken out of the positions of `lost` (bit k for position k) and nothing else
+// changed. False when something would go, and when the tally cannot tell (taken at another
+// size, or of an area that gave something).
+bool removesNothingWithout(const TSettledTally &tally, unsigned n, unsigned d, std::uint16_t lost);

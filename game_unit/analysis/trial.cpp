@@ -30,19 +30,38 @@ const TCellAreas cellAreas = [] {
 std::array<bool, 28> areaSettled{};
 std::array<bool, 28> boardSettled{};
 
-// The board's areas that give nothing, counted at the search's current size: a trial takes a
-// digit out of most areas it looks at and changes nothing else there, and most then still
-// give nothing, which the tally tells from that digit alone. It tells the truth about any
-// area; the tally of the same area is merely the one that can tell most often.
+// The board's areas that give nothing, counted at the search's current size, and the digits
+// a trial took out of each area since it started. A trial only ever takes options away, and
+// it takes one digit out of most areas it looks at and nothing else there; most of those
+// still give nothing, which the tally tells from where that digit is left. Valid in runTrial
+// only, like the flags.
 std::array<TSettledTally, 28> boardTally{};
+std::array<TOptions, 28> takenDigits{};
 
 void setCell(unsigned cell, TOptions options)
 {
     if (trialGrid[cell] == options)
         return;
+    const TOptions taken = trialGrid[cell] & TOptions(~options);
     trialGrid[cell] = options;
-    for (std::uint8_t u : cellAreas[cell])
+    for (const std::uint8_t u : cellAreas[cell]) {
         areaSettled[u] = false;
+        takenDigits[u] |= taken;
+    }
+}
+
+// True when area u lost one digit alone since the trial started and the board's tally tells
+// that it still gives nothing.
+bool stillGivesNothing(unsigned u, unsigned n)
+{
+    const TOptions taken = takenDigits[u];
+    if (!singleBit(taken))
+        return false;
+    std::uint16_t lost = 0;
+    for (unsigned k = 1; k <= 9; ++k)
+        if (!(trialGrid[areaCells[u][k]] & taken))
+            lost |= std::uint16_t(1u << k);
+    return removesNothingWithout(boardTally[u], n, lowestBitIndex(taken), lost);
 }
 
 // One pass of eliminateSubsets(n) over the areas first..first + 8; with skipSettled it
@@ -51,11 +70,13 @@ template <bool skipSettled> bool trialPass(std::uint8_t &zeroField, unsigned n, 
 {
     bool any = false;
     for (unsigned u = first; u < first + 9 && zeroField == 0; ++u) {
-        if (skipSettled && areaSettled[u])
+        if (skipSettled && (areaSettled[u] || stillGivesNothing(u, n))) {
+            areaSettled[u] = true;
             continue;
+        }
         for (unsigned k = 1; k <= 9; ++k)
             areaBuf[k] = trialGrid[areaCells[u][k]];
-        if (removesNothing(boardTally[u], n) || !rememberedEliminateSubsets(n)) {
+        if (!rememberedEliminateSubsets(n)) {
             if (skipSettled)
                 areaSettled[u] = true;
             continue;
@@ -93,6 +114,7 @@ void runTrial(std::uint8_t &zeroField, unsigned n, unsigned x, unsigned y, std::
 {
     loadTrialGrid();
     areaSettled = boardSettled;
+    takenDigits.fill(0);
     placeTrialDigit(x, y, digitSet(d));
     setCell(cellAt(x, y), digitSet(d));
     while (trialSweep(zeroField, n) && zeroField == 0) {

@@ -2,6 +2,7 @@
 #include "analysis/elimination_memory.h"
 #include "analysis/quick_elimination.h"
 #include "analysis/trial.h"
+#include "board_setup.h"
 #include "trial_reference.h"
 
 #include <gtest/gtest.h>
@@ -139,9 +140,8 @@ std::array<TOptions, 9> openArea(std::mt19937 &random)
     return area;
 }
 
-// A tally is taken of areas that give nothing; the same area with one digit taken out of
-// some of its fields is told exactly, every other area is either told to give nothing only
-// when the literal walk agrees, or not told.
+// A tally is taken of areas that give nothing, and tells exactly whether the area gives
+// something once a digit was taken out of some of its fields.
 TEST(SettledTally, TellsTheLiteralResultWhenOneDigitWasTakenOut)
 {
     std::mt19937 random(20261216);
@@ -158,13 +158,11 @@ TEST(SettledTally, TellsTheLiteralResultWhenOneDigitWasTakenOut)
             if (removing)
                 continue;
             ++settled;
-            putArea(area);
-            ASSERT_TRUE(removesNothing(tally, n)) << "the area itself, n " << n;
-            const unsigned d = digit(random);
-            const std::array<TOptions, 9> narrowed = withoutDigit(area, d, fields(random));
-            putArea(narrowed);
+            const unsigned d = digit(random), lost = fields(random);
+            const std::array<TOptions, 9> narrowed = withoutDigit(area, d, lost);
             const bool expected = !literalRemoves(narrowed, n);
-            ASSERT_EQ(removesNothing(tally, n), expected) << "n " << n << " digit " << d;
+            ASSERT_EQ(removesNothingWithout(tally, n, d, std::uint16_t(lost << 1)), expected)
+                << "n " << n << " digit " << d;
             (expected ? stillNothing : nowRemoving) += narrowed != area;
         }
     }
@@ -173,46 +171,30 @@ TEST(SettledTally, TellsTheLiteralResultWhenOneDigitWasTakenOut)
     EXPECT_GT(nowRemoving, 5000u);
 }
 
-TEST(SettledTally, NeverTellsNothingWhereTheLiteralWalkRemoves)
+TEST(SettledTally, CannotTellWithoutATallyOfTheSize)
 {
-    // Areas that lost two digits or gained one, another area altogether, another set size
-    // and an area never counted.
-    std::mt19937 random(7);
-    std::uniform_int_distribution<unsigned> digit(1, 9), fields(1, 511), size(1, 4);
-    unsigned told = 0, removing = 0;
-    for (int round = 0; round < 40000; ++round) {
-        const std::array<TOptions, 9> area = round % 3 ? openArea(random) : randomArea(random);
-        const unsigned n = size(random);
-        putArea(area);
-        TSettledTally tally;
-        if (round % 5 != 0)
-            tallySettledArea(tally, n);
-        std::array<TOptions, 9> changed;
-        const unsigned n2 = round % 5 == 1 ? size(random) : n;
-        switch (round % 4) {
-        case 0:
-            changed = withoutDigit(withoutDigit(area, digit(random), fields(random)), digit(random),
-                                   fields(random));
-            break;
-        case 1:
-            changed = area;
-            changed[digit(random) - 1] |= TOptions(1u << digit(random));
-            break;
-        case 2:
-            changed = randomArea(random);
-            break;
-        default:
-            changed = withoutDigit(area, digit(random), fields(random));
-        }
-        putArea(changed);
-        const bool nothing = removesNothing(tally, n2);
-        const bool expected = literalRemoves(changed, n2);
-        removing += expected;
-        told += nothing;
-        ASSERT_FALSE(nothing && expected) << "round " << round;
-    }
-    EXPECT_GT(told, 1000u);
-    EXPECT_GT(removing, 10000u);
+    // A single 1 in position 1 and every digit in the others: only size 1 gives something.
+    std::array<TOptions, 9> area;
+    area.fill(allOptions);
+    area[0] = digits({1});
+    putArea(area);
+    TSettledTally atOne, atTwo;
+    tallySettledArea(atOne, 1);
+    tallySettledArea(atTwo, 2);
+    EXPECT_EQ(atOne.setSize, 0u) << "the area gives something at size 1";
+    EXPECT_EQ(atTwo.setSize, 2u);
+    struct Case {
+        const char *what;
+        const TSettledTally &tally;
+        unsigned n, d;
+    };
+    const TSettledTally never;
+    for (const Case &c :
+         {Case{"a tally of an area that gives something", atOne, 1, 5},
+          Case{"a tally of another size", atTwo, 3, 5}, Case{"no tally", never, 2, 5},
+          Case{"no digit", atTwo, 2, 0}, Case{"a digit out of range", atTwo, 2, 10}})
+        EXPECT_FALSE(removesNothingWithout(c.tally, c.n, c.d, 0)) << c.what;
+    EXPECT_TRUE(removesNothingWithout(atTwo, 2, 5, 0)) << "nothing taken out";
 }
 
 } // namespace
