@@ -22,6 +22,20 @@ const TCellAreas cellAreas = [] {
     return areas;
 }();
 
+// The cells of the 20 fields that share an area with each element.
+using TPeerCells = std::array<std::array<std::uint8_t, 20>, 81>;
+
+const TPeerCells peerCells = [] {
+    TPeerCells peers{};
+    for (unsigned field = 1; field <= 81; ++field)
+        for (unsigned i = 0; i < 20; ++i)
+            peers[cellOf(field)][i] = std::uint8_t(cellOf(peerFields[field][i]));
+    return peers;
+}();
+
+// The board's options in trialGrid's order, for the search that runs on them.
+std::array<TOptions, 81> boardGrid{};
+
 // An area is settled when its options gave no elimination at the trial's set size and have
 // not changed since: the trial's own sweeps skip it, for the same options would give nothing
 // again. boardSettled holds the same for the board's own options at the search's current
@@ -112,11 +126,14 @@ void settleBoardAreas(unsigned n)
 // a field is left without options.
 void runTrial(std::uint8_t &zeroField, unsigned n, unsigned x, unsigned y, std::uint8_t d)
 {
-    loadTrialGrid();
+    trialGrid = boardGrid;
     areaSettled = boardSettled;
     takenDigits.fill(0);
-    placeTrialDigit(x, y, digitSet(d));
-    setCell(cellAt(x, y), digitSet(d));
+    const unsigned cell = cellAt(x, y);
+    const TOptions keep = TOptions(~digitSet(d));
+    for (const std::uint8_t peer : peerCells[cell])
+        setCell(peer, trialGrid[peer] & keep);
+    setCell(cell, digitSet(d));
     while (trialSweep(zeroField, n) && zeroField == 0) {
     }
 }
@@ -175,6 +192,8 @@ bool trialGroups(std::uint8_t &zeroField, unsigned n) { return trialPass<false>(
 bool searchZeroOptionField(TTrialFind &find)
 {
     std::uint8_t zeroField = 0;
+    loadTrialGrid();
+    boardGrid = trialGrid;
     for (std::uint8_t n = 1; n <= 4; ++n) {
         settleBoardAreas(n);
         for (std::uint8_t k = 1; k <= 81; ++k) {
