@@ -251,6 +251,11 @@ bool removesNothingWithout(const TSettledTally &tally, unsigned n, unsigned d, s
     return true;
 }
 
+bool mayRemove(unsigned n)
+{
+    return strayBits() || firstRemoving(n, 0) >= 0;
+}
+
 bool quickEliminateSubsets(unsigned n)
 {
     if (strayBits()) // bits the counters do not see

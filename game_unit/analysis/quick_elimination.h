@@ -9,6 +9,10 @@
 
 // Exactly what eliminateSubsets(n) does to areaBuf and chosen, and its result.
 bool quickEliminateSubsets(unsigned n);
+// False when no combination of n positions would remove anything from areaBuf: none holds n
+// digits, or has n digits standing nowhere else, with a digit both inside and outside it.
+// True also when areaBuf holds bits the quick test does not see.
+bool mayRemove(unsigned n);
 
 // Sets of the walk's combinations of one size: bit i for combination i.
 using TCombinationBits = std::array<std::uint64_t, 2>;
