@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 // A combination of the walk removes something exactly when some digit stands both inside
 // and outside it, and either the inside holds n digits (naked set) or the outside 9 - n
@@ -83,24 +84,23 @@ unsigned positionsOf(const TSpread &spread, unsigned d)
 
 // Adds up nine bit vectors of ones per combination with full adders; bit b of each sum
 // comes out in sum[b].
-template <unsigned words>
-void addNine(const std::uint64_t (&ones)[9][words], std::uint64_t (&sum)[4][words])
+template <class TWord, unsigned words>
+void addNine(const TWord (&ones)[9][words], TWord (&sum)[4][words])
 {
-    const auto full = [](std::uint64_t a, std::uint64_t b, std::uint64_t c, std::uint64_t &s,
-                         std::uint64_t &carry) {
-        const std::uint64_t ab = a ^ b;
+    const auto full = [](TWord a, TWord b, TWord c, TWord &s, TWord &carry) {
+        const TWord ab = a ^ b;
         s = ab ^ c;
         carry = (a & b) | (c & ab);
     };
     for (unsigned w = 0; w < words; ++w) {
-        std::uint64_t s1, s2, s3, c1, c2, c3, c4, s5, c5;
+        TWord s1, s2, s3, c1, c2, c3, c4, s5, c5;
         full(ones[0][w], ones[1][w], ones[2][w], s1, c1);
         full(ones[3][w], ones[4][w], ones[5][w], s2, c2);
         full(ones[6][w], ones[7][w], ones[8][w], s3, c3);
         full(s1, s2, s3, sum[0][w], c4); // the ones
         full(c1, c2, c3, s5, c5);        // twos
         sum[1][w] = s5 ^ c4;
-        const std::uint64_t c6 = s5 & c4; // fours
+        const TWord c6 = s5 & c4; // fours
         sum[2][w] = c5 ^ c6;
         sum[3][w] = c5 & c6; // eights
     }
@@ -149,6 +149,51 @@ int firstRemoving(unsigned n, unsigned from)
     return -1;
 }
 
+// Two words side by side in one register of the processor's vector unit, which every x86-64
+// processor has: the counters of the 84 and 126 combinations of three and four positions
+// then take the operations of one word.
+using TWordPair = std::uint64_t __attribute__((vector_size(16)));
+
+TWordPair wordPair(const TCombinationBits &bits)
+{
+    TWordPair pair;
+    std::memcpy(&pair, bits.data(), sizeof pair);
+    return pair;
+}
+
+// firstRemoving<2> on word pairs.
+int firstRemovingPaired(unsigned n, unsigned from)
+{
+    const TDigitTables &tables = digitTables[n];
+    const TSpread spread = digitPositions();
+    TWordPair touching[9][1], holding[9][1], straddling = {0, 0};
+    for (unsigned d = 0; d < 9; ++d) {
+        const unsigned positions = positionsOf(spread, d);
+        touching[d][0] = wordPair(tables.touching[positions]);
+        holding[d][0] = wordPair(tables.holding[positions]);
+        straddling |= touching[d][0] & ~holding[d][0];
+    }
+    TWordPair inside[4][1], confined[4][1];
+    addNine(touching, inside);
+    addNine(holding, confined);
+    TWordPair naked = ~TWordPair{0, 0}, hidden = naked;
+    for (unsigned b = 0; b < 4; ++b) {
+        naked &= (n >> b) & 1 ? inside[b][0] : ~inside[b][0];
+        hidden &= (n >> b) & 1 ? confined[b][0] : ~confined[b][0];
+    }
+    const TWordPair candidates = straddling & (naked | hidden);
+    for (unsigned w = from / 64; w < 2; ++w) {
+        std::uint64_t word = candidates[w];
+        if (w == from / 64)
+            word &= ~std::uint64_t(0) << (from % 64);
+        if (word) {
+            const unsigned i = 64 * w + lowestBitIndex(word);
+            return i < tables.count ? int(i) : -1;
+        }
+    }
+    return -1;
+}
+
 // For single positions the unions outside each position come from unions of the
 // positions before it and after it.
 int firstRemovingSingle(unsigned from)
@@ -175,7 +220,7 @@ int firstRemoving(unsigned n, unsigned from)
     case 2:
         return firstRemoving<1>(n, from);
     default:
-        return firstRemoving<2>(n, from);
+        return firstRemovingPaired(n, from);
     }
 }
 
