@@ -94,24 +94,39 @@ std::size_t puzzleLimit()
     return limit ? std::size_t(std::atoi(limit)) : 500;
 }
 
+// How often every set is analysed: 1, or ANALYSIS_BENCH_ROUNDS from the environment. Each
+// step then counts with the least time it took in any round: on a shared machine a step may
+// lose the processor's caches to another program in one round, rarely in all of them.
+int analysisRounds()
+{
+    const char *rounds = std::getenv("ANALYSIS_BENCH_ROUNDS");
+    return rounds ? std::max(1, std::atoi(rounds)) : 1;
+}
+
 void wholeAnalyses(benchmark::State &state, const std::string &file)
 {
     const std::vector<std::string> puzzles = readPuzzles(file, puzzleLimit());
     SteppingView view;
     int solved = 0;
-    for (auto _ : state) {
-        view.stepMicroseconds.clear();
-        solved = 0;
-        for (const std::string &puzzle : puzzles) {
-            view.analyse(puzzle);
-            solved += view.solved;
+    std::vector<double> steps;
+    for (auto _ : state)
+        for (int round = 0; round < analysisRounds(); ++round) {
+            view.stepMicroseconds.clear();
+            solved = 0;
+            for (const std::string &puzzle : puzzles) {
+                view.analyse(puzzle);
+                solved += view.solved;
+            }
+            if (round == 0)
+                steps = view.stepMicroseconds;
+            for (std::size_t i = 0; i < steps.size(); ++i) // the same steps every round
+                steps[i] = std::min(steps[i], view.stepMicroseconds[i]);
         }
-    }
-    std::vector<double> steps = view.stepMicroseconds;
     std::sort(steps.begin(), steps.end());
     state.counters["puzzles"] = double(puzzles.size());
     state.counters["finished"] = solved;
     state.counters["steps"] = double(steps.size());
+    state.counters["rounds"] = analysisRounds();
     state.counters["median_us"] = steps[steps.size() / 2];
     state.counters["p99_us"] = steps[steps.size() * 99 / 100];
     state.counters["worst_us"] = steps.back();

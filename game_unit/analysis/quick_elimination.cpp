@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 // A combination of the walk removes something exactly when some digit stands both inside
 // and outside it, and either the inside holds n digits (naked set) or the outside 9 - n
@@ -19,8 +20,6 @@
 // combinations that hold one of them and those that hold all of them; bit-sliced counters
 // add these up over the nine digits.
 namespace {
-
-using TCombinationBits = std::array<std::uint64_t, 2>;
 
 struct TDigitTables {
     std::array<TCombinationBits, 512> touching; // holds one of the positions
@@ -77,29 +76,44 @@ TSpread digitPositions()
     return spread;
 }
 
+// The positions of digit d + 1 in a spread, as bits 0..8.
+unsigned positionsOf(const TSpread &spread, unsigned d)
+{
+    return unsigned(spread[d / 7] >> (9 * (d % 7))) & 0x1FF;
+}
+
 // Adds up nine bit vectors of ones per combination with full adders; bit b of each sum
 // comes out in sum[b].
-template <unsigned words>
-void addNine(const std::uint64_t (&ones)[9][words], std::uint64_t (&sum)[4][words])
+template <class TWord, unsigned words>
+void addNine(const TWord (&ones)[9][words], TWord (&sum)[4][words])
 {
-    const auto full = [](std::uint64_t a, std::uint64_t b, std::uint64_t c, std::uint64_t &s,
-                         std::uint64_t &carry) {
-        const std::uint64_t ab = a ^ b;
+    const auto full = [](TWord a, TWord b, TWord c, TWord &s, TWord &carry) {
+        const TWord ab = a ^ b;
         s = ab ^ c;
         carry = (a & b) | (c & ab);
     };
     for (unsigned w = 0; w < words; ++w) {
-        std::uint64_t s1, s2, s3, c1, c2, c3, c4, s5, c5;
+        TWord s1, s2, s3, c1, c2, c3, c4, s5, c5;
         full(ones[0][w], ones[1][w], ones[2][w], s1, c1);
         full(ones[3][w], ones[4][w], ones[5][w], s2, c2);
         full(ones[6][w], ones[7][w], ones[8][w], s3, c3);
         full(s1, s2, s3, sum[0][w], c4); // the ones
         full(c1, c2, c3, s5, c5);        // twos
         sum[1][w] = s5 ^ c4;
-        const std::uint64_t c6 = s5 & c4; // fours
+        const TWord c6 = s5 & c4; // fours
         sum[2][w] = c5 ^ c6;
         sum[3][w] = c5 & c6; // eights
     }
+}
+
+// The combinations whose bit-sliced count (bit b in counts[b]) is n, in word w.
+template <unsigned words>
+std::uint64_t countIs(unsigned n, const std::uint64_t (&counts)[4][words], unsigned w)
+{
+    std::uint64_t equal = ~std::uint64_t(0);
+    for (unsigned b = 0; b < 4; ++b)
+        equal &= (n >> b) & 1 ? counts[b][w] : ~counts[b][w];
+    return equal;
 }
 
 // The first combination, from index `from` on, that removes something from areaBuf as it
@@ -111,7 +125,7 @@ int firstRemoving(unsigned n, unsigned from)
     const TSpread spread = digitPositions();
     std::uint64_t touching[9][words], holding[9][words], straddling[words] = {};
     for (unsigned d = 0; d < 9; ++d) {
-        const unsigned positions = unsigned(spread[d / 7] >> (9 * (d % 7))) & 0x1FF;
+        const unsigned positions = positionsOf(spread, d);
         for (unsigned w = 0; w < words; ++w) {
             touching[d][w] = tables.touching[positions][w];
             holding[d][w] = tables.holding[positions][w];
@@ -123,16 +137,57 @@ int firstRemoving(unsigned n, unsigned from)
     addNine(holding, confined);
 
     for (unsigned w = from / 64; w < words; ++w) {
-        std::uint64_t naked = ~std::uint64_t(0), hidden = ~std::uint64_t(0);
-        for (unsigned b = 0; b < 4; ++b) {
-            naked &= (n >> b) & 1 ? inside[b][w] : ~inside[b][w];
-            hidden &= (n >> b) & 1 ? confined[b][w] : ~confined[b][w];
-        }
-        std::uint64_t candidates = straddling[w] & (naked | hidden);
+        std::uint64_t candidates =
+            straddling[w] & (countIs(n, inside, w) | countIs(n, confined, w));
         if (w == from / 64)
             candidates &= ~std::uint64_t(0) << (from % 64);
         if (candidates) {
             const unsigned i = 64 * w + lowestBitIndex(candidates);
+            return i < tables.count ? int(i) : -1;
+        }
+    }
+    return -1;
+}
+
+// Two words side by side in one register of the processor's vector unit, which every x86-64
+// processor has: the counters of the 84 and 126 combinations of three and four positions
+// then take the operations of one word.
+using TWordPair = std::uint64_t __attribute__((vector_size(16)));
+
+TWordPair wordPair(const TCombinationBits &bits)
+{
+    TWordPair pair;
+    std::memcpy(&pair, bits.data(), sizeof pair);
+    return pair;
+}
+
+// firstRemoving<2> on word pairs.
+int firstRemovingPaired(unsigned n, unsigned from)
+{
+    const TDigitTables &tables = digitTables[n];
+    const TSpread spread = digitPositions();
+    TWordPair touching[9][1], holding[9][1], straddling = {0, 0};
+    for (unsigned d = 0; d < 9; ++d) {
+        const unsigned positions = positionsOf(spread, d);
+        touching[d][0] = wordPair(tables.touching[positions]);
+        holding[d][0] = wordPair(tables.holding[positions]);
+        straddling |= touching[d][0] & ~holding[d][0];
+    }
+    TWordPair inside[4][1], confined[4][1];
+    addNine(touching, inside);
+    addNine(holding, confined);
+    TWordPair naked = ~TWordPair{0, 0}, hidden = naked;
+    for (unsigned b = 0; b < 4; ++b) {
+        naked &= (n >> b) & 1 ? inside[b][0] : ~inside[b][0];
+        hidden &= (n >> b) & 1 ? confined[b][0] : ~confined[b][0];
+    }
+    const TWordPair candidates = straddling & (naked | hidden);
+    for (unsigned w = from / 64; w < 2; ++w) {
+        std::uint64_t word = candidates[w];
+        if (w == from / 64)
+            word &= ~std::uint64_t(0) << (from % 64);
+        if (word) {
+            const unsigned i = 64 * w + lowestBitIndex(word);
             return i < tables.count ? int(i) : -1;
         }
     }
@@ -165,18 +220,90 @@ int firstRemoving(unsigned n, unsigned from)
     case 2:
         return firstRemoving<1>(n, from);
     default:
-        return firstRemoving<2>(n, from);
+        return firstRemovingPaired(n, from);
     }
 }
 
-} // namespace
-
-bool quickEliminateSubsets(unsigned n)
+// Bits of areaBuf that the counters do not see.
+bool strayBits()
 {
     TOptions stray = 0;
     for (unsigned p = 1; p <= 9; ++p)
         stray |= areaBuf[p] & TOptions(~allOptions);
-    if (stray) // bits the counters do not see
+    return stray != 0;
+}
+
+} // namespace
+
+// The counts of firstRemoving, over two words for every size; the combinations past the
+// table's count stand in no table, so they count as straddled by no digit.
+void tallySettledArea(TSettledTally &tally, unsigned n)
+{
+    tally.setSize = 0;
+    if (strayBits())
+        return;
+    const TDigitTables &tables = digitTables[n];
+    const TSpread spread = digitPositions();
+    std::uint64_t touching[9][2], holding[9][2], straddling[9][2], inside[4][2], confined[4][2];
+    for (unsigned d = 0; d < 9; ++d) {
+        tally.positions[d] = std::uint16_t(positionsOf(spread, d));
+        for (unsigned w = 0; w < 2; ++w) {
+            touching[d][w] = tables.touching[tally.positions[d]][w];
+            holding[d][w] = tables.holding[tally.positions[d]][w];
+            straddling[d][w] = touching[d][w] & ~holding[d][w];
+        }
+    }
+    addNine(touching, inside);
+    addNine(holding, confined);
+    for (unsigned w = 0; w < 2; ++w) {
+        std::uint64_t anyStraddling = 0;
+        for (unsigned d = 0; d < 9; ++d)
+            anyStraddling |= straddling[d][w];
+        if (anyStraddling & (countIs(n, inside, w) | countIs(n, confined, w)))
+            return;
+        tally.insideOneMore[w] = countIs(n + 1, inside, w);
+        tally.confinedOneFewer[w] = countIs(n - 1, confined, w);
+        for (unsigned d = 0; d < 9; ++d) {
+            tally.straddlingOthers[d][w] = 0;
+            for (unsigned e = 0; e < 9; ++e)
+                if (e != d)
+                    tally.straddlingOthers[d][w] |= straddling[e][w];
+        }
+    }
+    tally.setSize = n;
+}
+
+// Taking digit d out of some fields lowers by one the digits inside the combinations that
+// held d only in those fields, raises by one the digits confined to those that now hold all
+// of d, and straddles no combination anew. A combination that gave nothing only for want of a
+// straddling digit gives nothing still; one of the others gives something now only if its
+// count moved to n, from n + 1 inside or from n - 1 confined, and a digit straddles it.
+bool removesNothingWithout(const TSettledTally &tally, unsigned n, unsigned d, std::uint16_t lost)
+{
+    if (tally.setSize != n || !inNine(d))
+        return false;
+    const unsigned was = tally.positions[d - 1], now = was & ~unsigned(lost >> 1);
+    const TDigitTables &tables = digitTables[n];
+    for (unsigned w = 0; w < 2; ++w) {
+        const std::uint64_t touchedNow = tables.touching[now][w];
+        const std::uint64_t heldNow = tables.holding[now][w];
+        const std::uint64_t moved =
+            (tables.touching[was][w] & ~touchedNow & tally.insideOneMore[w]) |
+            (heldNow & ~tables.holding[was][w] & tally.confinedOneFewer[w]);
+        if (moved & (tally.straddlingOthers[d - 1][w] | (touchedNow & ~heldNow)))
+            return false;
+    }
+    return true;
+}
+
+bool mayRemove(unsigned n)
+{
+    return strayBits() || firstRemoving(n, 0) >= 0;
+}
+
+bool quickEliminateSubsets(unsigned n)
+{
+    if (strayBits()) // bits the counters do not see
         return eliminateSubsets(n);
 
     const TDigitTables &tables = digitTables[n];

@@ -1,6 +1,7 @@
 #include "analysis/subset.h"
 
 #include "analysis/area.h"
+#include "analysis/quick_elimination.h"
 #include "analysis/texts.h"
 #include "pause.h"
 
@@ -39,6 +40,20 @@ bool prepareHidden(TOptions outer)
     return crossed != 0;
 }
 
+// True when the walk of findSubset over areaBuf would report nothing: every position holds
+// a digit and all nine stand in the area, so that every combination has digits inside and
+// outside and nine between them, and no combination is a set that crosses something out.
+bool walkFindsNothing(unsigned n)
+{
+    TOptions all = 0;
+    for (unsigned k = 1; k <= 9; ++k) {
+        if (digitCount(areaBuf[k]) == 0)
+            return false;
+        all |= areaBuf[k];
+    }
+    return digitCount(all) == 9 && !mayRemove(n);
+}
+
 } // namespace
 
 void reportSubset(BoardView &view, std::uint8_t kind, unsigned u)
@@ -68,6 +83,10 @@ void applySubset(BoardView &view, unsigned u)
 bool findSubset(BoardView &view, unsigned n, unsigned u)
 {
     loadArea(u);
+    if (walkFindsNothing(n)) {
+        chosen = choiceTable(n).back(); // where the walk ends
+        return false;
+    }
     firstChoice(n);
     bool result = false;
     for (;;) {

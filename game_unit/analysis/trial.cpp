@@ -2,6 +2,7 @@
 
 #include "analysis/area.h"
 #include "analysis/elimination_memory.h"
+#include "analysis/quick_elimination.h"
 #include "analysis/texts.h"
 
 #include <string>
@@ -21,6 +22,20 @@ const TCellAreas cellAreas = [] {
     return areas;
 }();
 
+// The cells of the 20 fields that share an area with each element.
+using TPeerCells = std::array<std::array<std::uint8_t, 20>, 81>;
+
+const TPeerCells peerCells = [] {
+    TPeerCells peers{};
+    for (unsigned field = 1; field <= 81; ++field)
+        for (unsigned i = 0; i < 20; ++i)
+            peers[cellOf(field)][i] = std::uint8_t(cellOf(peerFields[field][i]));
+    return peers;
+}();
+
+// The board's options in trialGrid's order, for the search that runs on them.
+std::array<TOptions, 81> boardGrid{};
+
 // An area is settled when its options gave no elimination at the trial's set size and have
 // not changed since: the trial's own sweeps skip it, for the same options would give nothing
 // again. boardSettled holds the same for the board's own options at the search's current
@@ -29,13 +44,38 @@ const TCellAreas cellAreas = [] {
 std::array<bool, 28> areaSettled{};
 std::array<bool, 28> boardSettled{};
 
+// The board's areas that give nothing, counted at the search's current size, and the digits
+// a trial took out of each area since it started. A trial only ever takes options away, and
+// it takes one digit out of most areas it looks at and nothing else there; most of those
+// still give nothing, which the tally tells from where that digit is left. Valid in runTrial
+// only, like the flags.
+std::array<TSettledTally, 28> boardTally{};
+std::array<TOptions, 28> takenDigits{};
+
 void setCell(unsigned cell, TOptions options)
 {
     if (trialGrid[cell] == options)
         return;
+    const TOptions taken = trialGrid[cell] & TOptions(~options);
     trialGrid[cell] = options;
-    for (std::uint8_t u : cellAreas[cell])
+    for (const std::uint8_t u : cellAreas[cell]) {
         areaSettled[u] = false;
+        takenDigits[u] |= taken;
+    }
+}
+
+// True when area u lost one digit alone since the trial started and the board's tally tells
+// that it still gives nothing.
+bool stillGivesNothing(unsigned u, unsigned n)
+{
+    const TOptions taken = takenDigits[u];
+    if (!singleBit(taken))
+        return false;
+    std::uint16_t lost = 0;
+    for (unsigned k = 1; k <= 9; ++k)
+        if (!(trialGrid[areaCells[u][k]] & taken))
+            lost |= std::uint16_t(1u << k);
+    return removesNothingWithout(boardTally[u], n, lowestBitIndex(taken), lost);
 }
 
 // One pass of eliminateSubsets(n) over the areas first..first + 8; with skipSettled it
@@ -44,8 +84,10 @@ template <bool skipSettled> bool trialPass(std::uint8_t &zeroField, unsigned n, 
 {
     bool any = false;
     for (unsigned u = first; u < first + 9 && zeroField == 0; ++u) {
-        if (skipSettled && areaSettled[u])
+        if (skipSettled && (areaSettled[u] || stillGivesNothing(u, n))) {
+            areaSettled[u] = true;
             continue;
+        }
         for (unsigned k = 1; k <= 9; ++k)
             areaBuf[k] = trialGrid[areaCells[u][k]];
         if (!rememberedEliminateSubsets(n)) {
@@ -70,11 +112,12 @@ bool trialSweep(std::uint8_t &zeroField, unsigned n)
            trialPass<true>(zeroField, n, 19);
 }
 
-// Which areas of the board itself give nothing at set size n.
+// Which areas of the board itself give nothing at set size n, and their tallies.
 void settleBoardAreas(unsigned n)
 {
     for (unsigned u = 1; u <= 27; ++u) {
         loadArea(u);
+        tallySettledArea(boardTally[u], n);
         boardSettled[u] = !rememberedEliminateSubsets(n);
     }
 }
@@ -83,10 +126,14 @@ void settleBoardAreas(unsigned n)
 // a field is left without options.
 void runTrial(std::uint8_t &zeroField, unsigned n, unsigned x, unsigned y, std::uint8_t d)
 {
-    loadTrialGrid();
+    trialGrid = boardGrid;
     areaSettled = boardSettled;
-    placeTrialDigit(x, y, digitSet(d));
-    setCell(cellAt(x, y), digitSet(d));
+    takenDigits.fill(0);
+    const unsigned cell = cellAt(x, y);
+    const TOptions keep = TOptions(~digitSet(d));
+    for (const std::uint8_t peer : peerCells[cell])
+        setCell(peer, trialGrid[peer] & keep);
+    setCell(cell, digitSet(d));
     while (trialSweep(zeroField, n) && zeroField == 0) {
     }
 }
@@ -145,6 +192,8 @@ bool trialGroups(std::uint8_t &zeroField, unsigned n) { return trialPass<false>(
 bool searchZeroOptionField(TTrialFind &find)
 {
     std::uint8_t zeroField = 0;
+    loadTrialGrid();
+    boardGrid = trialGrid;
     for (std::uint8_t n = 1; n <= 4; ++n) {
         settleBoardAreas(n);
         for (std::uint8_t k = 1; k <= 81; ++k) {

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 namespace {
 
 class SubsetTest : public ::testing::Test {
@@ -222,6 +225,127 @@ TEST_F(SubsetTest, StopEndsTheWalkAfterTheCombinationInHand)
     EXPECT_TRUE(findSubset(view, 2, 6));
     EXPECT_EQ(view.pauses, 2);
     EXPECT_EQ(optionsOf(rowField(6, 5)), allBut({3, 4}));
+}
+
+// Whether the walk reports anything on an area: some set of n positions without digits
+// inside or outside, or with fewer than nine digits between them; a naked set that crosses
+// a digit out elsewhere; or, where the set is not naked, a hidden one that crosses a digit out
+// of its own fields. Which combination comes first does not matter to that.
+bool walkReports(const std::array<TOptions, 9> &area, unsigned n)
+{
+    const auto count = [](TOptions o) { return unsigned(__builtin_popcount(o & allOptions)); };
+    for (unsigned set = 0; set < 512; ++set) {
+        if (unsigned(__builtin_popcount(set)) != n)
+            continue;
+        TOptions inner = 0, outer = 0;
+        for (unsigned p = 0; p < 9; ++p)
+            (set & (1u << p) ? inner : outer) |= area[p];
+        if (count(inner) == 0 || count(outer) == 0 || count(inner) + count(outer) < 9)
+            return true;
+        for (unsigned p = 0; p < 9; ++p) {
+            const bool in = set & (1u << p);
+            if (count(inner) == n ? !in && (area[p] & inner)
+                                  : count(outer) == 9 - n && in && (area[p] & outer))
+                return true;
+        }
+    }
+    return false;
+}
+
+// Areas of every kind: fields with one, two or many digits, a few without any, a digit that
+// stands nowhere, and now and then a bit beside the digits.
+std::array<TOptions, 9> randomArea(std::mt19937 &random)
+{
+    std::uniform_int_distribution<unsigned> percent(0, 99), digit(1, 9), bits(0, 511);
+    const TOptions missing = percent(random) < 50 ? digitSet(digit(random)) : 0;
+    std::array<TOptions, 9> area{};
+    for (TOptions &options : area) {
+        const unsigned kind = percent(random);
+        if (kind < 40)
+            options = digitSet(digit(random));
+        else if (kind < 80)
+            options = digitSet(digit(random)) | digitSet(digit(random));
+        else
+            options = TOptions(bits(random) << 1);
+        options &= TOptions(~missing);
+    }
+    if (percent(random) < 5)
+        area[digit(random) - 1] |= TOptions(percent(random) < 50 ? 1 : 1u << 12);
+    return area;
+}
+
+// Areas as a hard puzzle has them, which mostly report nothing: each field holds the digit of a
+// solution, a few alone, the others with some of the digits no field holds alone; now and
+// then a digit is taken out of every field that keeps another.
+std::array<TOptions, 9> openArea(std::mt19937 &random)
+{
+    std::array<unsigned, 9> solution{1, 2, 3, 4, 5, 6, 7, 8, 9};
+    std::shuffle(solution.begin(), solution.end(), random);
+    std::uniform_int_distribution<unsigned> percent(0, 99), digit(1, 9);
+    std::array<TOptions, 9> area{};
+    TOptions open = 0;
+    for (unsigned k = 0; k < 9; ++k) {
+        area[k] = digitSet(solution[k]);
+        if (percent(random) >= 30)
+            open |= area[k];
+    }
+    for (TOptions &options : area)
+        if (options & open)
+            for (unsigned d = 1; d <= 9; ++d)
+                if (percent(random) < 40)
+                    options |= digitSet(d) & open;
+    if (percent(random) < 30) {
+        const TOptions gone = digitSet(digit(random));
+        for (TOptions &options : area)
+            if (options & ~gone)
+                options &= TOptions(~gone);
+    }
+    return area;
+}
+
+TEST_F(SubsetTest, ReportsWhereverTheWalkFindsSomething)
+{
+    std::mt19937 random(17);
+    unsigned reported = 0, silent = 0;
+    for (int round = 0; round < 20000; ++round) {
+        const unsigned u = 1 + round % 27, n = 1 + round / 27 % 4;
+        const std::array<TOptions, 9> area = round % 2 ? openArea(random) : randomArea(random);
+        for (unsigned k = 1; k <= 9; ++k)
+            optionsOf(areaField(u, k)) = area[k - 1];
+        FakeView fresh;
+        const bool expected = walkReports(area, n);
+        ASSERT_EQ(findSubset(fresh, n, u), expected) << "round " << round;
+        ASSERT_EQ(fresh.log.empty(), !expected) << "round " << round;
+        (expected ? reported : silent) += 1;
+    }
+    EXPECT_GT(silent, 2000u);
+    EXPECT_GT(reported, 2000u);
+}
+
+TEST_F(SubsetTest, ReportsAreasThatLackADigitOrHoldBitsBesideTheDigits)
+{
+    // Every field holds a digit and no set crosses a digit out, but one digit stands nowhere,
+    // so that some set has fewer than nine digits inside and outside; or a solved row holds a
+    // bit beside the digits in two fields, which a set crosses out.
+    struct Case {
+        unsigned n;
+        std::array<TOptions, 9> area;
+    };
+    const std::vector<Case> cases{
+        {1, {0x180, 0x110, 0x012, 0x022, 0x300, 0x012, 0x0a0, 0x210, 0x008}},
+        {2, {0x042, 0x010, 0x010, 0x312, 0x010, 0x010, 0x220, 0x162, 0x150}},
+        {4, {0x004, 0x3b0, 0x110, 0x010, 0x004, 0x004, 0x010, 0x100, 0x004}},
+        {1, {0x100, 0x080, 0x011, 0x002, 0x008, 0x021, 0x040, 0x200, 0x004}},
+        {2, {0x100, 0x080, 0x011, 0x002, 0x008, 0x021, 0x040, 0x200, 0x004}},
+    };
+    for (const Case &c : cases) {
+        for (unsigned k = 1; k <= 9; ++k)
+            optionsOf(rowField(4, k)) = c.area[k - 1];
+        ASSERT_TRUE(walkReports(c.area, c.n));
+        FakeView fresh;
+        EXPECT_TRUE(findSubset(fresh, c.n, 4)) << "n " << c.n << " area " << c.area[0];
+        EXPECT_FALSE(fresh.log.empty());
+    }
 }
 
 } // namespace
