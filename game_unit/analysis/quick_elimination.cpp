@@ -107,13 +107,29 @@ void addNine(const TWord (&ones)[9][words], TWord (&sum)[4][words])
 }
 
 // The combinations whose bit-sliced count (bit b in counts[b]) is n, in word w.
-template <unsigned words>
-std::uint64_t countIs(unsigned n, const std::uint64_t (&counts)[4][words], unsigned w)
+template <class TWord, unsigned words>
+TWord countIs(unsigned n, const TWord (&counts)[4][words], unsigned w)
 {
-    std::uint64_t equal = ~std::uint64_t(0);
+    TWord equal = ~TWord{};
     for (unsigned b = 0; b < 4; ++b)
         equal &= (n >> b) & 1 ? counts[b][w] : ~counts[b][w];
     return equal;
+}
+
+// The first of the combinations marked in `candidates` from index `from` on; -1 when there
+// is none among the `count` combinations.
+int firstMarked(const std::uint64_t *candidates, unsigned words, unsigned from, unsigned count)
+{
+    for (unsigned w = from / 64; w < words; ++w) {
+        std::uint64_t word = candidates[w];
+        if (w == from / 64)
+            word &= ~std::uint64_t(0) << (from % 64);
+        if (word) {
+            const unsigned i = 64 * w + lowestBitIndex(word);
+            return i < count ? int(i) : -1;
+        }
+    }
+    return -1;
 }
 
 // The first combination, from index `from` on, that removes something from areaBuf as it
@@ -136,17 +152,10 @@ int firstRemoving(unsigned n, unsigned from)
     addNine(touching, inside);
     addNine(holding, confined);
 
-    for (unsigned w = from / 64; w < words; ++w) {
-        std::uint64_t candidates =
-            straddling[w] & (countIs(n, inside, w) | countIs(n, confined, w));
-        if (w == from / 64)
-            candidates &= ~std::uint64_t(0) << (from % 64);
-        if (candidates) {
-            const unsigned i = 64 * w + lowestBitIndex(candidates);
-            return i < tables.count ? int(i) : -1;
-        }
-    }
-    return -1;
+    std::uint64_t candidates[words];
+    for (unsigned w = 0; w < words; ++w)
+        candidates[w] = straddling[w] & (countIs(n, inside, w) | countIs(n, confined, w));
+    return firstMarked(candidates, words, from, tables.count);
 }
 
 // Two words side by side in one register of the processor's vector unit, which every x86-64
@@ -176,22 +185,9 @@ int firstRemovingPaired(unsigned n, unsigned from)
     TWordPair inside[4][1], confined[4][1];
     addNine(touching, inside);
     addNine(holding, confined);
-    TWordPair naked = ~TWordPair{0, 0}, hidden = naked;
-    for (unsigned b = 0; b < 4; ++b) {
-        naked &= (n >> b) & 1 ? inside[b][0] : ~inside[b][0];
-        hidden &= (n >> b) & 1 ? confined[b][0] : ~confined[b][0];
-    }
-    const TWordPair candidates = straddling & (naked | hidden);
-    for (unsigned w = from / 64; w < 2; ++w) {
-        std::uint64_t word = candidates[w];
-        if (w == from / 64)
-            word &= ~std::uint64_t(0) << (from % 64);
-        if (word) {
-            const unsigned i = 64 * w + lowestBitIndex(word);
-            return i < tables.count ? int(i) : -1;
-        }
-    }
-    return -1;
+    const TWordPair marked = straddling & (countIs(n, inside, 0) | countIs(n, confined, 0));
+    const std::uint64_t candidates[2] = {marked[0], marked[1]};
+    return firstMarked(candidates, 2, from, tables.count);
 }
 
 // For single positions the unions outside each position come from unions of the

@@ -145,6 +145,16 @@ TEST(SolverRandomBoards, ClashingFixedDigits)
     EXPECT_GE(compared, 400u);
 }
 
+// The puzzle with each given taken out at odds of `percent` in 100: a board with more
+// solutions.
+std::string thinned(std::string puzzle, std::mt19937 &random, unsigned percent)
+{
+    for (char &c : puzzle)
+        if (c != '.' && random() % 100 < percent)
+            c = '.';
+    return puzzle;
+}
+
 // The board after a solution is shown is edited as in "new" or "play": solver digits
 // emptied or replaced by fixed ones, fixed digits removed; the next press goes on from there.
 TEST(SolverRandomBoards, EditsBetweenPresses)
@@ -153,10 +163,7 @@ TEST(SolverRandomBoards, EditsBetweenPresses)
     std::mt19937 random(29);
     unsigned compared = 0;
     for (unsigned round = 0; round < 250; ++round) {
-        std::string puzzle = puzzles[round % puzzles.size()];
-        for (char &c : puzzle)
-            if (c != '.' && random() % 100 < 25)
-                c = '.';
+        const std::string puzzle = thinned(puzzles[round % puzzles.size()], random, 25);
         loadPuzzle(puzzle, orOriginal);
         SolverTwin twin = startTwin(ssStart);
         for (unsigned press = 1; press <= 6; ++press) {
@@ -298,10 +305,7 @@ TEST(PlainSearch, SameAsTheLiteralMachine)
     std::mt19937 random(53);
     unsigned compared = 0, noSolution = 0;
     for (unsigned round = 0; round < 300; ++round) {
-        std::string puzzle = puzzles[round % puzzles.size()];
-        for (char &c : puzzle)
-            if (c != '.' && random() % 100 < 20)
-                c = '.';
+        const std::string puzzle = thinned(puzzles[round % puzzles.size()], random, 20);
         loadPuzzle(puzzle, orOriginal);
         for (unsigned field = 1; field <= 81; ++field)
             if (fieldOf(field).origin == orFree && random() % 100 < 3)
