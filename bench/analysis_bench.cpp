@@ -8,7 +8,6 @@
 #include "puzzle_folder.h"
 #include "puzzle_sets.h"
 #include "trial_reference.h"
-#include "view.h"
 
 #include <benchmark/benchmark.h>
 
@@ -49,37 +48,38 @@ void putOptions(const std::vector<TOptions> &options)
         board[i].options = options[i];
 }
 
-// Draws nothing; times the computing between pauses and presses GO at every pause.
-struct SteppingView : UndrawnView {
+// Times the computing between two pauses, with GO pressed at every pause.
+struct SteppingAnalyses {
     std::vector<double> stepMicroseconds;
     std::vector<std::vector<TOptions>> trialBoards; // boards the trial search ran on
-    std::string message;
     bool solved = false;
-    int pauses = 0;
-    double resumed = 0;
-
-    void setMessage(const std::string &text) override { message = text; }
-
-    void waitForGo() override
-    {
-        stepMicroseconds.push_back(cpuMicroseconds() - resumed);
-        if (message.find("zero option field") != std::string::npos)
-            trialBoards.push_back(optionsOnBoard());
-        solved = solved || message == "game solved";
-        // An analysis that keeps reporting the same thing is ended as a person would.
-        stopRequest = ++pauses > 4000;
-        waiting = false;
-        resumed = cpuMicroseconds();
-    }
 
     void analyse(const std::string &puzzle)
     {
         resetWindowState();
         loadPuzzle(puzzle);
-        pauses = 0;
         solved = false;
-        resumed = cpuMicroseconds();
-        runAnalysis(*this);
+        TAnalysis analysis;
+        int pauses = 0;
+        double resumed = cpuMicroseconds();
+        // One pause: the time since the last one; an analysis that keeps reporting the same
+        // thing is ended as a person would.
+        const auto pause = [&] {
+            stepMicroseconds.push_back(cpuMicroseconds() - resumed);
+            if (++pauses > 4000)
+                analysis.stop();
+            resumed = cpuMicroseconds();
+        };
+        while (const TAnalysisStep *step = analysis.next()) {
+            if (step->kind == TStepKind::trial)
+                trialBoards.push_back(optionsOnBoard());
+            solved = solved || step->kind == TStepKind::gameSolved;
+            pause();
+            if (step->hasAfter()) {
+                analysis.applyShown();
+                pause();
+            }
+        }
         stepMicroseconds.push_back(cpuMicroseconds() - resumed);
         if (!solved) // nothing more found: the last search ran on this board
             trialBoards.push_back(optionsOnBoard());
@@ -106,7 +106,7 @@ int analysisRounds()
 void wholeAnalyses(benchmark::State &state, const std::string &file)
 {
     const std::vector<std::string> puzzles = readPuzzles(file, puzzleLimit());
-    SteppingView view;
+    SteppingAnalyses view;
     int solved = 0;
     std::vector<double> steps;
     for (auto _ : state)
@@ -139,7 +139,7 @@ const char *const trialSet = "tdoku_forum_hardest_1106.txt";
 const std::vector<std::vector<TOptions>> &trialBoards()
 {
     static const std::vector<std::vector<TOptions>> boards = [] {
-        SteppingView view;
+        SteppingAnalyses view;
         for (const std::string &puzzle : readPuzzles(trialSet, 10))
             view.analyse(puzzle);
         return view.trialBoards;

@@ -9,7 +9,6 @@
 #include "puzzle_folder.h"
 #include "puzzle_sets.h"
 #include "solve/solver.h"
-#include "view.h"
 
 #include <benchmark/benchmark.h>
 
@@ -84,21 +83,14 @@ void pressSolve(unsigned limit)
             return;
 }
 
-// GO pressed at every pause; an analysis that keeps reporting the same thing is stopped.
-struct PressingView : UndrawnView {
-    unsigned pauses = 0;
-    void setMessage(const std::string &) override {}
-    void waitForGo() override
-    {
-        stopRequest = ++pauses > 20000;
-        waiting = false;
-    }
-};
-
+// GO pressed at every step; an analysis that keeps reporting the same thing is stopped.
 void analyseBoard()
 {
-    PressingView view;
-    runAnalysis(view);
+    TAnalysis analysis;
+    unsigned steps = 0;
+    while (analysis.next())
+        if (++steps > 10000)
+            analysis.stop();
 }
 
 // The engine on every puzzle of the file in this process, then the program on the file;

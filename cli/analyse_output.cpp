@@ -1,10 +1,9 @@
 // analyse: the GO analysis of each puzzle, its steps with the window's messages, and a
 // summary: how it ended, the steps by strategy and the grade.
-#include "analysis/analysis.h"
+#include "analysis_record.h"
 #include "commands.h"
 #include "puzzle_text.h"
 #include "record_formats.h"
-#include "recording_view.h"
 #include "step_kinds.h"
 
 #include <QJsonArray>
@@ -53,11 +52,11 @@ QByteArray placedText(const std::vector<TFieldDigit> &placed)
     return text;
 }
 
-QByteArray plainSummary(const QString &puzzle, const RecordingView &view,
+QByteArray plainSummary(const QString &puzzle, const TAnalysisRecord &record,
                         const TStrategyCounts &counts)
 {
-    QByteArray line = puzzle.toLatin1() + ' ' + endName(view.end()) + " grade=" + gradeOf(counts) +
-                      " steps=" + QByteArray::number(view.steps.size());
+    QByteArray line = puzzle.toLatin1() + ' ' + endName(record.end) + " grade=" + gradeOf(counts) +
+                      " steps=" + QByteArray::number(record.steps.size());
     for (std::size_t s = 0; s < stInsufficient; ++s)
         line += ' ' + QByteArray(strategyNames[s]) + '=' + QByteArray::number(counts[s]);
     return line + '\n';
@@ -65,16 +64,16 @@ QByteArray plainSummary(const QString &puzzle, const RecordingView &view,
 
 // Tab-separated, so that the messages keep their spaces: "step", number, message, what it
 // removed, what it placed; then "end" and the analysis's last message.
-QByteArray plainSteps(const RecordingView &view)
+QByteArray plainSteps(const TAnalysisRecord &record)
 {
     QByteArray text;
-    for (std::size_t i = 0; i < view.steps.size(); ++i) {
-        const TStep &step = view.steps[i];
+    for (std::size_t i = 0; i < record.steps.size(); ++i) {
+        const TStep &step = record.steps[i];
         text += "step\t" + QByteArray::number(i + 1) + '\t' +
                 QByteArray::fromStdString(step.message) + '\t' + removedText(step.removed) + '\t' +
                 placedText(step.placed) + '\n';
     }
-    return text + "end\t" + QByteArray::fromStdString(view.lastMessage) + '\n';
+    return text + "end\t" + QByteArray::fromStdString(record.lastMessage) + '\n';
 }
 
 QJsonArray jsonFieldDigits(const std::vector<TFieldDigit> &list)
@@ -97,13 +96,13 @@ QJsonArray jsonSteps(const std::vector<TStep> &steps)
 }
 
 QJsonObject jsonSummary(const TPuzzleSource &source, const QString &puzzle,
-                        const RecordingView &view, const TStrategyCounts &counts)
+                        const TAnalysisRecord &record, const TStrategyCounts &counts)
 {
     QJsonObject object = jsonPuzzle(source, puzzle);
-    object[QStringLiteral("end")] = endName(view.end());
-    object[QStringLiteral("solved")] = view.end() == TAnalysisEnd::solved;
+    object[QStringLiteral("end")] = endName(record.end);
+    object[QStringLiteral("solved")] = record.end == TAnalysisEnd::solved;
     object[QStringLiteral("grade")] = gradeOf(counts);
-    object[QStringLiteral("step_count")] = qint64(view.steps.size());
+    object[QStringLiteral("step_count")] = qint64(record.steps.size());
     QJsonObject strategies;
     for (std::size_t s = 0; s < stInsufficient; ++s)
         strategies[strategyNames[s]] = qint64(counts[s]);
@@ -116,19 +115,18 @@ QJsonObject jsonSummary(const TPuzzleSource &source, const QString &puzzle,
 void analyseCommand(const TCliOptions &options, const TPuzzleSource &source, QByteArray &out)
 {
     const QString puzzle = boardLine();
-    RecordingView view(options.maxSteps);
-    runAnalysis(view);
-    const TStrategyCounts counts = countStrategies(view.steps);
+    const TAnalysisRecord record = recordAnalysis(options.maxSteps);
+    const TStrategyCounts counts = countStrategies(record.steps);
     if (options.format == TFormat::json) {
-        QJsonObject object = jsonSummary(source, puzzle, view, counts);
+        QJsonObject object = jsonSummary(source, puzzle, record, counts);
         if (options.steps) {
-            object[QStringLiteral("steps")] = jsonSteps(view.steps);
-            object[QStringLiteral("final_message")] = QString::fromStdString(view.lastMessage);
+            object[QStringLiteral("steps")] = jsonSteps(record.steps);
+            object[QStringLiteral("final_message")] = QString::fromStdString(record.lastMessage);
         }
         out += jsonLine(object);
         return;
     }
     if (options.steps)
-        out += plainSteps(view);
-    out += plainSummary(puzzle, view, counts);
+        out += plainSteps(record);
+    out += plainSummary(puzzle, record, counts);
 }

@@ -1,61 +1,35 @@
 #include "step_kinds.h"
 
-#include "analysis/texts.h"
-
 #include <algorithm>
 
 const std::array<const char *, strategyCount> strategyNames = {
     "naked-1", "hidden-1", "naked-2",    "hidden-2",      "naked-3", "hidden-3",
     "naked-4", "hidden-4", "row-triple", "column-triple", "trial",   "insufficient"};
 
-namespace {
-
-bool startsWith(const std::string &text, const std::string &start)
+TStrategy strategyOf(const TStep &step)
 {
-    return text.compare(0, start.size(), start) == 0;
-}
-
-bool endsWith(const std::string &text, const std::string &end)
-{
-    return text.size() >= end.size() &&
-           text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
-// A subset's message lists the positions of the naked set (1 to 4 of them), or those outside
-// the hidden set (5 to 8): " Check Fields[2,6]".
-TStrategy subsetOf(const std::string &message)
-{
-    const auto open = std::min(message.find('['), message.size());
-    const auto close = std::min(message.find(']', open), message.size());
-    const auto listed = std::count_if(message.begin() + std::ptrdiff_t(open),
-                                      message.begin() + std::ptrdiff_t(close),
-                                      [](char c) { return c >= '1' && c <= '9'; });
-    const auto n = unsigned(std::clamp<std::ptrdiff_t>(listed, 1, 8));
-    return n <= 4 ? TStrategy(2 * (n - 1)) : TStrategy(2 * (9 - n) - 1);
-}
-
-} // namespace
-
-// The triple strategy's captions are "row[r] triple[t]" and "column[c] triple[t]"; the
-// subset strategy's begin with the area's caption, "row 3:".
-TStrategy strategyOf(const std::string &message)
-{
-    if (startsWith(message, analysisTexts::insufficientOptions))
-        return stInsufficient;
-    if (endsWith(message, analysisTexts::zeroOptionField))
-        return stTrial;
-    if (startsWith(message, "row["))
+    const auto n = std::clamp<unsigned>(step.setSize, 1, 4);
+    switch (step.kind) {
+    case TStepKind::nakedSubset:
+        return TStrategy(2 * (n - 1));
+    case TStepKind::hiddenSubset:
+        return TStrategy(2 * (n - 1) + 1);
+    case TStepKind::rowTriple:
         return stRowTriple;
-    if (startsWith(message, "column["))
+    case TStepKind::columnTriple:
         return stColumnTriple;
-    return subsetOf(message);
+    case TStepKind::trial:
+        return stTrial;
+    default:
+        return stInsufficient;
+    }
 }
 
 TStrategyCounts countStrategies(const std::vector<TStep> &steps)
 {
     TStrategyCounts counts{};
     for (const TStep &step : steps)
-        ++counts[strategyOf(step.message)];
+        ++counts[strategyOf(step)];
     return counts;
 }
 

@@ -1,8 +1,8 @@
-// Which strategy made a step, told from the window's message for it, and the grade of a
-// puzzle: the hardest strategy its analysis needed, in the order the analysis tries them.
+// Which strategy made a step, and the grade of a puzzle: the hardest strategy its analysis
+// needed, in the order the analysis tries them.
 #pragma once
 
-#include "recording_view.h"
+#include "analysis_record.h"
 
 #include <array>
 #include <cstdint>
@@ -30,8 +30,8 @@ enum TStrategy : std::uint8_t {
 // Names for output: "naked-1", ..., "row-triple", "column-triple", "trial", "insufficient".
 extern const std::array<const char *, strategyCount> strategyNames;
 
-// The strategy whose step the message explains.
-TStrategy strategyOf(const std::string &message);
+// The strategy that made the step.
+TStrategy strategyOf(const TStep &step);
 
 // Steps by strategy.
 using TStrategyCounts = std::array<unsigned, strategyCount>;

@@ -1,8 +1,6 @@
-// What the game logic needs from the window: drawing on the board, the message line
-// and the pause. The window implements it; tests use a recording fake.
+// What showing the analysis's steps needs from the window: drawing on the board and the
+// message line. The window implements it; tests use a recording fake.
 #pragma once
-
-#include "pause.h"
 
 #include <cstdint>
 #include <string>
@@ -41,19 +39,4 @@ struct BoardView {
     virtual void drawTrialDigit(std::uint8_t field, std::uint8_t digit) = 0;
     // Replaces the message line.
     virtual void setMessage(const std::string &text) = 0;
-    // Pauses until GO, the space key, "stop" or closing the window: the contract of the
-    // pause flags in pause.h.
-    virtual void waitForGo() = 0;
-};
-
-// A view without a board to draw on, for analyses run without a window (the command line,
-// the benchmarks): only the message line and the pause are left to say.
-struct UndrawnView : BoardView {
-    void drawField(std::uint8_t) override {}
-    void drawAllFields() override {}
-    void frameField(std::uint8_t, TColor) override {}
-    void moveCursor(std::uint8_t) override {}
-    void markOption(std::uint8_t, std::uint8_t, TColor) override {}
-    void crossOption(std::uint8_t, std::uint8_t) override {}
-    void drawTrialDigit(std::uint8_t, std::uint8_t) override {}
 };

@@ -96,7 +96,7 @@ TForm1::TForm1(const QStringList &arguments, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      commandLine(arguments)
+      commandLine(arguments), analysisPlayer(*this, [this] { analysisEnded(); })
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(texts::titleAtCreation));
@@ -217,7 +217,7 @@ void TForm1::FormCreate()
 
 void TForm1::FormClose()
 {
-    stopRequest = true;
+    analysisPlayer.stop();
     endSolveWorker();
 }
 
@@ -232,23 +232,12 @@ void TForm1::setMessage(const std::string &text)
     msglabel->setText(QString::fromStdString(text));
 }
 
-// The pause. It sleeps until the next event instead of spinning, and tests both flags
-// after every pass; it returns at once when stopRequest is already set.
-void TForm1::waitForGo()
-{
-    waiting = true;
-    QCoreApplication::processEvents();
-    while (waiting && !stopRequest)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    waiting = false;
-}
-
 // A search of the solve command running on its worker refuses the same commands.
 bool TForm1::analyseBusy()
 {
     if (solveBusy())
         return true;
-    if (!waiting)
+    if (!analysisPaused())
         return false;
     setMessage(texts::analyseBusy);
     return true;
@@ -257,9 +246,7 @@ bool TForm1::analyseBusy()
 void TForm1::exitBtnClick()
 {
     stopSolveSearch();
-    stopRequest = true;
-    waiting = false;
-    QCoreApplication::processEvents();
+    analysisPlayer.stop();
 }
 
 // Showing the window is when the platform asks for the board to be painted; the board

@@ -2,6 +2,8 @@
 // and the handlers through which every user action enters.
 #pragma once
 
+#include "form/analysis_player.h"
+#include "form/history.h"
 #include "form/solve_worker.h"
 #include "puzzle_text.h"
 #include "solve/solver.h"
@@ -23,7 +25,6 @@ class QFileDialog;
 class QLabel;
 class QPushButton;
 class QUndoStack;
-struct TBoardState;
 
 class TForm1 : public QWidget, public BoardView {
     Q_OBJECT
@@ -58,10 +59,11 @@ public:
     QFileDialog *OpenDialog1;
     QFileDialog *SaveDialog1;
 
-    // Message line, pause and command guard.
+    // Message line and command guard.
     void setMessage(const std::string &text) override;
-    void waitForGo() override;
     bool analyseBusy();
+    // True while an analysis waits at a pause for GO, the space key or "stop".
+    bool analysisPaused() const { return analysisPlayer.running(); }
 
     // The solve command's search on its worker thread (solve_worker.cpp). A press waits
     // solveAnswerWait for the answer and goes on without it after that (a zero wait: at
@@ -107,6 +109,7 @@ public:
     void GObtnClick();
     void disableNewPlay();
     void enableNewPlay();
+    void analysisEnded();
     void solveBtnClick();
     void openBtnClick();
     void saveBtnClick();
@@ -144,7 +147,6 @@ private:
     void openFrom(const TAskPath &askPath);
     void loadPuzzle(const TPuzzleDigits &digits);
     void copyLine(bool originalsOnly);
-    bool boardBusy();
     bool runShortcut(const QKeyEvent &event);
     void nameShortcutsInTooltips();
 
@@ -173,6 +175,10 @@ private:
     bool screenWatched = false;
     std::unique_ptr<Canvas> boardCanvas;
     QUndoStack *history;
+    // The running analysis, and the board before its GO: the whole analysis is one step of
+    // the history.
+    AnalysisPlayer analysisPlayer;
+    TBoardState boardBeforeAnalysis{};
     // The worker, and whether a search runs on it: from the press until its answer is shown
     // or thrown away.
     TSolveWorker solveWorker;

@@ -20,7 +20,7 @@ void TForm1::loadPuzzle(const TPuzzleDigits &digits)
 void TForm1::pastePuzzle()
 {
     takeFocusFromControls();
-    if (boardBusy())
+    if (analyseBusy())
         return;
     const auto puzzle = readPuzzleText(QGuiApplication::clipboard()->text());
     if (!puzzle) {
@@ -38,7 +38,7 @@ void TForm1::pastePuzzle()
 void TForm1::copyLine(bool originalsOnly)
 {
     QGuiApplication::clipboard()->setText(boardLine(originalsOnly));
-    if (!waiting)
+    if (!analysisPaused())
         setMessage(texts::copied);
 }
 

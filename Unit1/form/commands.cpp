@@ -13,9 +13,6 @@ void TForm1::SpeedButton1MouseDown(SpeedButton *sender, Qt::MouseButton button)
         return;
     sender->pressInGroup(button);
     setMessage("");
-    // Leaving the analysis, or pressing "analyse" again, ends a running analysis.
-    if (gameMode == gmAnalyse)
-        stopRequest = true;
     gameMode = std::uint8_t(sender->tag());
     switch (gameMode) {
     case gmNew:

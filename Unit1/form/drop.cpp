@@ -94,7 +94,7 @@ void TForm1::dropEvent(QDropEvent *event)
         return;
     }
     takeFocusFromControls();
-    if (boardBusy()) {
+    if (analyseBusy()) {
         event->ignore();
         return;
     }

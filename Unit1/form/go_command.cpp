@@ -1,16 +1,12 @@
-// The GO command: starts the step-by-step analysis, or ends the pause of a running one.
-#include "analysis/analysis.h"
+// The GO command: starts the step-by-step analysis, or goes on from the pause of a running
+// one.
 #include "board/window_state.h"
 #include "form/TForm1.h"
-#include "form/history.h"
 #include "form/texts.h"
 #include "widgets/SpeedButton.h"
 
 #include <QCheckBox>
 
-// A GO that is handled in the same pass of a pause as a space or "stop" finds waiting
-// already cleared; it must still not start a second analysis inside the running one, so
-// while one runs every GO only ends the pause.
 void TForm1::GObtnClick()
 {
     if (solveBusy())
@@ -25,17 +21,19 @@ void TForm1::GObtnClick()
         setMessage(texts::pressGo);
         return;
     }
-    stopRequest = false;
-    if (waiting || analysisRunning) {
-        waiting = false;
-        return;
-    }
+    if (analysisPaused())
+        return analysisPlayer.goOn();
     disableNewPlay();
     moveCursor(0);
-    const TStepRecorder step(*this); // the whole analysis is one step of the history
-    runAnalysis(*this);
+    boardBeforeAnalysis = currentBoardState();
+    analysisPlayer.start();
+}
+
+void TForm1::analysisEnded()
+{
     setMessage(texts::analysesEnded);
     enableNewPlay();
+    recordStep(boardBeforeAnalysis);
 }
 
 void TForm1::disableNewPlay()

@@ -1,7 +1,6 @@
 // Undo and redo: the steps of the window's history and the keys that walk through them.
 #include "form/history.h"
 
-#include "analysis/analysis.h"
 #include "board/window_state.h"
 #include "form/TForm1.h"
 #include "form/texts.h"
@@ -71,21 +70,14 @@ void TForm1::restoreBoardState(const TBoardState &state)
         setMessage(boardFull() ? texts::gameSolved : texts::nextMove);
 }
 
-// A running analysis owns the board from its GO to its end, also in the moment between a GO
-// that ends a pause and the pause's return, when no analyseBusy would refuse.
-bool TForm1::boardBusy()
-{
-    return analyseBusy() || analysisRunning;
-}
-
 void TForm1::undoStep()
 {
-    if (!boardBusy())
+    if (!analyseBusy())
         history->undo();
 }
 
 void TForm1::redoStep()
 {
-    if (!boardBusy())
+    if (!analyseBusy())
         history->redo();
 }

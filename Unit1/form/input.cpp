@@ -182,7 +182,7 @@ void TForm1::FormKeyDown(int key)
     if (solveRunning())
         return;
     if (gameMode == gmAnalyse && key == Qt::Key_Space)
-        waiting = false; // goes on with a waiting analysis
+        analysisPlayer.goOn(); // goes on with a waiting analysis
     if (!editing())
         return;
     if (key == Qt::Key_Delete)

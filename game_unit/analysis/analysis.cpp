@@ -5,97 +5,112 @@
 #include "analysis/trial.h"
 #include "analysis/triple.h"
 #include "board/board.h"
-#include "pause.h"
 
-bool analysisRunning = false;
+TAnalysis::TAnalysis() : steps(run()) {}
 
-namespace {
+const TAnalysisStep *TAnalysis::next()
+{
+    applyShown();
+    return steps.next();
+}
+
+void TAnalysis::applyShown()
+{
+    if (!applied)
+        applyStep(step);
+    applied = true;
+}
 
 // Sets of 1 to 4 fields in areas 1 to 27; true at the first report.
-bool subsetStage(BoardView &view)
+bool TAnalysis::subsetStage()
 {
     for (unsigned n = 1; n <= 4; ++n)
         for (unsigned u = 1; u <= 27; ++u) {
-            if (stopRequest)
+            if (stopRequested)
                 return false;
-            if (findSubset(view, n, u))
+            if (findSubset(step, n, u))
                 return true;
         }
     return false;
 }
 
 // Triples line by line (rows or columns), then triple by triple; true at the first find.
-// A stop also ends the stage, and the caller tests for it before it looks at the result.
-template <class FindInLine> bool tripleStage(FindInLine findTriple)
+bool TAnalysis::rowTripleStage()
 {
-    for (unsigned line = 1; line <= 9; ++line)
+    for (unsigned r = 1; r <= 9; ++r)
         for (unsigned t = 1; t <= 3; ++t)
-            if (findTriple(line, t) || stopRequest)
+            if (findRowTriple(step, t, r))
                 return true;
     return false;
 }
 
-bool rowTripleStage(BoardView &view)
+bool TAnalysis::columnTripleStage()
 {
-    return tripleStage([&](unsigned r, unsigned t) { return findRowTriple(view, t, r); });
+    for (unsigned c = 1; c <= 9; ++c)
+        for (unsigned t = 1; t <= 3; ++t)
+            if (findColumnTriple(step, c, t))
+                return true;
+    return false;
 }
 
-bool columnTripleStage(BoardView &view)
+const TAnalysisStep &TAnalysis::shown()
 {
-    return tripleStage([&](unsigned c, unsigned t) { return findColumnTriple(view, c, t); });
+    applied = false;
+    return step;
 }
 
-void endWith(BoardView &view, const char *text)
+const TAnalysisStep &TAnalysis::ending(TStepKind kind, const char *text)
 {
-    view.setMessage(text);
-    view.waitForGo();
+    step = TAnalysisStep{};
+    step.kind = kind;
+    step.message = text;
+    return step;
 }
 
-// After the subset stage the solved test comes first, after the others the stop test.
-void analyse(BoardView &view)
+// Every find is handed out before it is applied; next() applies it before the driver goes on
+// from the find. After the subset stage the solved test comes first,
+// after the others the stop test: a stop can only come while a step is out, so the stage
+// after it ends the analysis.
+TGenerator<TAnalysisStep> TAnalysis::run()
 {
-    stopRequest = false;
-    waiting = false;
     for (;;) {
-        if (subsetStage(view))
+        if (subsetStage()) {
+            co_yield shown();
             continue;
-        if (boardSolved())
-            return endWith(view, analysisTexts::gameSolved);
-        if (stopRequest)
-            return endWith(view, analysisTexts::terminated);
+        }
+        if (boardSolved()) {
+            co_yield ending(TStepKind::gameSolved, analysisTexts::gameSolved);
+            co_return;
+        }
+        if (stopRequested) {
+            co_yield ending(TStepKind::terminated, analysisTexts::terminated);
+            co_return;
+        }
 
-        bool found = rowTripleStage(view);
-        if (stopRequest)
-            return endWith(view, analysisTexts::terminated);
-        if (boardSolved())
-            return endWith(view, analysisTexts::gameSolved);
-        if (found)
+        bool found = rowTripleStage() || columnTripleStage();
+        if (found) {
+            co_yield shown();
+            if (stopRequested) {
+                co_yield ending(TStepKind::terminated, analysisTexts::terminated);
+                co_return;
+            }
+            if (boardSolved()) {
+                co_yield ending(TStepKind::gameSolved, analysisTexts::gameSolved);
+                co_return;
+            }
             continue;
+        }
 
-        found = columnTripleStage(view);
-        if (stopRequest)
-            return endWith(view, analysisTexts::terminated);
-        if (boardSolved())
-            return endWith(view, analysisTexts::gameSolved);
-        if (found)
+        if (findZeroOptionField(step)) {
+            co_yield shown();
+            if (stopRequested) {
+                co_yield ending(TStepKind::terminated, analysisTexts::terminated);
+                co_return;
+            }
             continue;
-
-        found = findZeroOptionField(view);
-        if (stopRequest)
-            return endWith(view, analysisTexts::terminated);
-        if (found)
-            continue;
+        }
         if (boardSolved())
-            return endWith(view, analysisTexts::gameSolved);
-        return;
+            co_yield ending(TStepKind::gameSolved, analysisTexts::gameSolved);
+        co_return;
     }
-}
-
-} // namespace
-
-void runAnalysis(BoardView &view)
-{
-    analysisRunning = true;
-    analyse(view);
-    analysisRunning = false;
 }

@@ -93,16 +93,17 @@ void drawArea(BoardView &view, unsigned u)
         view.drawField(areaField(u, k));
 }
 
-void drawAreaMarks(BoardView &view, unsigned u)
+void addAreaMarks(TAnalysisStep &step, unsigned u)
 {
     for (unsigned k = 1; k <= 9; ++k) {
         const std::uint8_t field = areaField(u, k);
         for (std::uint8_t d = 1; d <= 9; ++d) {
             if (crossBuf[k] & digitSet(d))
-                view.crossOption(field, d);
+                addMark(step, TBoardMark::TKind::cross, field, d);
             if (markBuf[k] & digitSet(d))
-                view.markOption(field, d, markColour);
+                addMark(step, TBoardMark::TKind::mark, field, d, markColour);
         }
+        step.removed[field - 1u] = crossBuf[k];
     }
 }
 

@@ -3,6 +3,7 @@
 // and texts that name an area and its positions.
 #pragma once
 
+#include "analysis/step.h"
 #include "board/board.h"
 #include "view.h"
 
@@ -45,8 +46,8 @@ void storeArea(unsigned u);
 
 // Redraws the nine fields of area u, positions 1 to 9 in order.
 void drawArea(BoardView &view, unsigned u);
-// Draws crossBuf as crossed-out options and markBuf as marked ones over area u.
-void drawAreaMarks(BoardView &view, unsigned u);
+// A find in area u: crossBuf crossed out and markBuf marked, and crossBuf taken away.
+void addAreaMarks(TAnalysisStep &step, unsigned u);
 
 // "row 3:", "column 7:" or "group 4:".
 std::string areaCaption(unsigned u);

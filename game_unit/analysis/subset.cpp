@@ -3,7 +3,6 @@
 #include "analysis/area.h"
 #include "analysis/quick_elimination.h"
 #include "analysis/texts.h"
-#include "pause.h"
 
 namespace {
 
@@ -56,31 +55,26 @@ bool walkFindsNothing(unsigned n)
 
 } // namespace
 
-void reportSubset(BoardView &view, std::uint8_t kind, unsigned u)
+// Fills in a find in area u: the report of insufficient options, or a naked or hidden set
+// drawn with its marks and, once applied, the area redrawn.
+void describeSubset(TAnalysisStep &step, TStepKind kind, unsigned n, unsigned u)
 {
-    if (kind == rkInsufficient) {
-        view.setMessage(analysisTexts::insufficientOptions + areaCaption(u));
-    } else {
-        drawAreaMarks(view, u);
-        const std::uint16_t listed = kind == rkNaked ? chosen : chosen ^ allPositions;
-        view.setMessage(areaCaption(u) + " " + fieldsText(listed));
+    beginStep(step, kind);
+    step.setSize = std::uint8_t(n);
+    step.area = std::uint8_t(u);
+    step.positions = chosen;
+    if (kind == TStepKind::insufficient) {
+        step.message = analysisTexts::insufficientOptions + areaCaption(u);
+        return;
     }
-    view.waitForGo();
+    addAreaMarks(step, u);
+    const std::uint16_t listed = kind == TStepKind::nakedSubset ? chosen : chosen ^ allPositions;
+    step.message = areaCaption(u) + " " + fieldsText(listed);
+    step.redraw = TRedraw::area;
+    step.afterMessage = analysisTexts::pressGoOrSpace;
 }
 
-void applySubset(BoardView &view, unsigned u)
-{
-    for (unsigned k = 1; k <= 9; ++k)
-        areaBuf[k] &= TOptions(~crossBuf[k]);
-    storeArea(u);
-    drawArea(view, u);
-    view.setMessage(analysisTexts::pressGoOrSpace);
-    view.waitForGo();
-}
-
-// Stop is read once per combination, after it was examined and the walk moved on, so a
-// call made while stopRequest is set still examines its first combination.
-bool findSubset(BoardView &view, unsigned n, unsigned u)
+bool findSubset(TAnalysisStep &step, unsigned n, unsigned u)
 {
     loadArea(u);
     if (walkFindsNothing(n)) {
@@ -88,30 +82,27 @@ bool findSubset(BoardView &view, unsigned n, unsigned u)
         return false;
     }
     firstChoice(n);
-    bool result = false;
     for (;;) {
         TOptions inner = 0, outer = 0;
         for (unsigned k = 1; k <= 9; ++k)
             (chosen & (1u << k) ? inner : outer) |= areaBuf[k];
         const unsigned ni = digitCount(inner), no = digitCount(outer);
         if (ni == 0 || no == 0 || ni + no < 9) {
-            reportSubset(view, rkInsufficient, u);
+            describeSubset(step, TStepKind::insufficient, n, u);
             return true;
         }
         crossBuf.fill(0);
         markBuf.fill(0);
         if (ni == n) {
             if (prepareNaked(inner)) {
-                reportSubset(view, rkNaked, u);
-                applySubset(view, u);
-                result = true;
+                describeSubset(step, TStepKind::nakedSubset, n, u);
+                return true;
             }
         } else if (no == 9 - n && prepareHidden(outer)) {
-            reportSubset(view, rkHidden, u);
-            applySubset(view, u);
-            result = true;
+            describeSubset(step, TStepKind::hiddenSubset, n, u);
+            return true;
         }
-        if (!nextChoice(n) || stopRequest || result)
-            return result;
+        if (!nextChoice(n))
+            return false;
     }
 }

@@ -140,7 +140,7 @@ void runTrial(std::uint8_t &zeroField, unsigned n, unsigned x, unsigned y, std::
 
 // Crosses out what the trial took away, everywhere but in the tried field, which shows
 // the tried digit instead; frames the field left without options.
-void showTrial(BoardView &view, const TTrialFind &find)
+void showTrial(TAnalysisStep &step, const TTrialFind &find)
 {
     for (unsigned y = 1; y <= 9; ++y)
         for (unsigned x = 1; x <= 9; ++x) {
@@ -149,10 +149,10 @@ void showTrial(BoardView &view, const TTrialFind &find)
             const TOptions removed = fieldAt(x, y).options ^ trialAt(x, y);
             for (std::uint8_t d = 1; d <= 9; ++d)
                 if (removed & digitSet(d))
-                    view.crossOption(fieldNr(x, y), d);
+                    addMark(step, TBoardMark::TKind::cross, fieldNr(x, y), d);
         }
-    view.drawTrialDigit(find.field, find.digit);
-    view.frameField(find.zeroField, clRed);
+    addMark(step, TBoardMark::TKind::trialDigit, find.field, find.digit);
+    addMark(step, TBoardMark::TKind::frame, find.zeroField, 0, clRed);
 }
 
 std::string trialText(const TTrialFind &find)
@@ -216,19 +216,20 @@ bool searchZeroOptionField(TTrialFind &find)
     return false;
 }
 
-bool findZeroOptionField(BoardView &view)
+bool findZeroOptionField(TAnalysisStep &step)
 {
     TTrialFind find;
     if (!searchZeroOptionField(find))
         return false;
-    showTrial(view, find);
-    view.setMessage(trialText(find));
-    view.waitForGo();
-    view.setMessage(analysisTexts::pressGoOrSpace);
-    std::uint8_t x, y;
-    fieldPos(find.field, x, y);
-    fieldAt(x, y).options &= TOptions(digitSet(find.digit) ^ allOptions);
-    view.drawAllFields();
-    view.waitForGo();
+    beginStep(step, TStepKind::trial);
+    step.setSize = find.setSize;
+    step.field = find.field;
+    step.digit = find.digit;
+    step.zeroField = find.zeroField;
+    showTrial(step, find);
+    step.message = trialText(find);
+    step.removed[find.field - 1u] = digitSet(find.digit);
+    step.redraw = TRedraw::all;
+    step.afterMessage = analysisTexts::pressGoOrSpace;
     return true;
 }

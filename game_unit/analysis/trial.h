@@ -4,9 +4,9 @@
 // trial is shown and the option removed from the board.
 #pragma once
 
+#include "analysis/step.h"
 #include "analysis/subset_walk.h"
 #include "board/board.h"
-#include "view.h"
 
 #include <array>
 #include <cstdint>
@@ -44,6 +44,6 @@ struct TTrialFind {
 };
 bool searchZeroOptionField(TTrialFind &find);
 
-// The strategy: searches, then shows the failed trial, waits, removes the tried option
-// from the board, redraws and waits again. True when it found one.
-bool findZeroOptionField(BoardView &view);
+// The strategy: true when a trial failed, which it puts into the step (the tried option is
+// what the step takes away); the board is not changed.
+bool findZeroOptionField(TAnalysisStep &step);

@@ -45,7 +45,7 @@ TOptions groupUnion(bool isColumn, unsigned line, unsigned t)
 
 // Crosses what goes along the line and in the group rest, and marks it in the triple's
 // free fields: there it is what only the triple can take.
-void showTriple(BoardView &view, bool isColumn, unsigned line, unsigned t, TOptions drop)
+void showTriple(TAnalysisStep &step, bool isColumn, unsigned line, unsigned t, TOptions drop)
 {
     for (unsigned a = 1; a <= 9; ++a) {
         const TField &f = fieldOn(isColumn, a, line);
@@ -53,69 +53,59 @@ void showTriple(BoardView &view, bool isColumn, unsigned line, unsigned t, TOpti
         if (!s)
             continue;
         if (band(a) != t)
-            crossOptionSet(view, columnOf(isColumn, a, line), rowOf(isColumn, a, line), s);
+            crossOptionSet(step, columnOf(isColumn, a, line), rowOf(isColumn, a, line), s);
         else if (f.origin == orFree)
-            markOptionSet(view, columnOf(isColumn, a, line), rowOf(isColumn, a, line), s);
+            markOptionSet(step, columnOf(isColumn, a, line), rowOf(isColumn, a, line), s);
     }
     for (unsigned b = firstOfBand(line); b < firstOfBand(line) + 3; ++b)
         if (b != line)
             for (unsigned a = 3 * t - 2; a <= 3 * t; ++a)
                 if (const TOptions s = fieldOn(isColumn, a, b).options & drop)
-                    crossOptionSet(view, columnOf(isColumn, a, b), rowOf(isColumn, a, b), s);
+                    crossOptionSet(step, columnOf(isColumn, a, b), rowOf(isColumn, a, b), s);
 }
 
-// Both rests keep only the digits that both can take; the triple is left as it is.
-void applyTriple(bool isColumn, unsigned line, unsigned t, TOptions keep)
-{
-    for (unsigned a = 1; a <= 9; ++a)
-        if (band(a) != t)
-            fieldOn(isColumn, a, line).options &= keep;
-    for (unsigned b = firstOfBand(line); b < firstOfBand(line) + 3; ++b)
-        if (b != line)
-            for (unsigned a = 3 * t - 2; a <= 3 * t; ++a)
-                fieldOn(isColumn, a, b).options &= keep;
-}
-
-bool findTriple(BoardView &view, bool isColumn, unsigned line, unsigned t)
+bool findTriple(TAnalysisStep &step, bool isColumn, unsigned line, unsigned t)
 {
     const TOptions inLine = lineUnion(isColumn, line, t);
     const TOptions inGroup = groupUnion(isColumn, line, t);
     if (inLine == inGroup)
         return false;
     const TOptions keep = inLine & inGroup;
-    showTriple(view, isColumn, line, t, keep ^ allOptions);
-    view.setMessage((isColumn ? "column[" : "row[") + std::to_string(line) + "] " + "triple[" +
-                    std::to_string(t) + "]");
-    view.waitForGo();
-    applyTriple(isColumn, line, t, keep);
-    view.drawAllFields();
-    view.setMessage(analysisTexts::pressGoOrSpace);
-    view.waitForGo();
+    beginStep(step, isColumn ? TStepKind::columnTriple : TStepKind::rowTriple);
+    step.line = std::uint8_t(line);
+    step.triple = std::uint8_t(t);
+    showTriple(step, isColumn, line, t, keep ^ allOptions);
+    step.message = (isColumn ? "column[" : "row[") + std::to_string(line) + "] " + "triple[" +
+                   std::to_string(t) + "]";
+    step.redraw = TRedraw::all;
+    step.afterMessage = analysisTexts::pressGoOrSpace;
     return true;
 }
 
 } // namespace
 
-void markOptionSet(BoardView &view, unsigned column, unsigned row, TOptions set)
+void markOptionSet(TAnalysisStep &step, unsigned column, unsigned row, TOptions set)
 {
     for (std::uint8_t d = 1; d <= 9; ++d)
         if (set & digitSet(d))
-            view.markOption(fieldNr(column, row), d, markColour);
+            addMark(step, TBoardMark::TKind::mark, fieldNr(column, row), d, markColour);
 }
 
-void crossOptionSet(BoardView &view, unsigned column, unsigned row, TOptions set)
+void crossOptionSet(TAnalysisStep &step, unsigned column, unsigned row, TOptions set)
 {
+    const std::uint8_t field = fieldNr(column, row);
     for (std::uint8_t d = 1; d <= 9; ++d)
         if (set & digitSet(d))
-            view.crossOption(fieldNr(column, row), d);
+            addMark(step, TBoardMark::TKind::cross, field, d);
+    step.removed[field - 1u] |= set;
 }
 
-bool findRowTriple(BoardView &view, unsigned t, unsigned r)
+bool findRowTriple(TAnalysisStep &step, unsigned t, unsigned r)
 {
-    return findTriple(view, false, r, t);
+    return findTriple(step, false, r, t);
 }
 
-bool findColumnTriple(BoardView &view, unsigned c, unsigned t)
+bool findColumnTriple(TAnalysisStep &step, unsigned c, unsigned t)
 {
-    return findTriple(view, true, c, t);
+    return findTriple(step, true, c, t);
 }

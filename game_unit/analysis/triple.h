@@ -3,15 +3,16 @@
 // outside part loses it.
 #pragma once
 
+#include "analysis/step.h"
 #include "board/board.h"
-#include "view.h"
 
 // Marks the digits of set in the field at (column, row) in the mark colour.
-void markOptionSet(BoardView &view, unsigned column, unsigned row, TOptions set);
-// Crosses out the digits of set in the field at (column, row).
-void crossOptionSet(BoardView &view, unsigned column, unsigned row, TOptions set);
+void markOptionSet(TAnalysisStep &step, unsigned column, unsigned row, TOptions set);
+// Crosses out the digits of set in the field at (column, row) and takes them away.
+void crossOptionSet(TAnalysisStep &step, unsigned column, unsigned row, TOptions set);
 
-// Triple t (1..3) of row r (1..9). True when it showed and applied an elimination.
-bool findRowTriple(BoardView &view, unsigned t, unsigned r);
-// Triple t (1..3) of column c (1..9). True when it showed and applied an elimination.
-bool findColumnTriple(BoardView &view, unsigned c, unsigned t);
+// Triple t (1..3) of row r (1..9). True when it found an elimination, which it puts into
+// the step; the board is not changed.
+bool findRowTriple(TAnalysisStep &step, unsigned t, unsigned r);
+// Triple t (1..3) of column c (1..9), as findRowTriple.
+bool findColumnTriple(TAnalysisStep &step, unsigned c, unsigned t);

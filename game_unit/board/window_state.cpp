@@ -33,5 +33,4 @@ void resetWindowState()
     clearHover();
     solveState = ssStart;
     solutionCount = 0;
-    stopRequest = waiting = false;
 }

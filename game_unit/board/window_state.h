@@ -1,10 +1,7 @@
 // The window state: what the window keeps between events, held here beside the board so that
 // the game logic's tests can set it up; and clearBoard. The game logic itself reads none of
-// it but the pause flags, which pause.h declares with who writes them. What lies under the
-// mouse is the window's alone (Unit1's form/hover.h).
+// it. What lies under the mouse is the window's alone (Unit1's form/hover.h).
 #pragma once
-
-#include "pause.h"
 
 #include <cstdint>
 
@@ -22,8 +19,7 @@ extern std::uint16_t solutionCount; // solutions shown since the search last sta
 // Empties every field and resets cursor, hover and solve state. Draws nothing.
 void clearBoard();
 
-// Puts every window state variable, the pause flags and the hover too, back to its value at
-// program start.
+// Puts every window state variable, the hover too, back to its value at program start.
 void resetWindowState();
 
 // How clearBoard and resetWindowState clear the hover, which the window keeps itself; the

@@ -47,7 +47,7 @@ TEST_F(AnalysisTest, RestartsFromTheCheapestAfterEveryFind)
 {
     setUpChain();
     view.script = {Press::go, Press::go, Press::go, Press::go, Press::go, Press::go, Press::stop};
-    runAnalysis(view);
+    playAnalysis(view);
     const std::vector<std::string> expected{
         "row 3:  Check Fields[1,2]",
         pressGo,
@@ -61,7 +61,6 @@ TEST_F(AnalysisTest, RestartsFromTheCheapestAfterEveryFind)
     EXPECT_EQ(view.messages(), expected);
     EXPECT_EQ(optionsOf(rowField(3, 3)), digits({6}));
     EXPECT_EQ(optionsOf(columnField(3, 5)), allBut({6})) << "the stopped step was applied";
-    EXPECT_FALSE(analysisRunning);
 }
 
 TEST_F(AnalysisTest, EndingsAndTheirPauses)
@@ -86,13 +85,9 @@ TEST_F(AnalysisTest, EndingsAndTheirPauses)
         SetUp();
         c.setUp();
         FakeView fresh;
-        bool runningAtPauses = true;
-        fresh.onPause = [&](int) { runningAtPauses = runningAtPauses && analysisRunning; };
-        runAnalysis(fresh);
+        playAnalysis(fresh);
         EXPECT_EQ(fresh.messages(), c.messages) << c.name;
         EXPECT_EQ(fresh.pauses, c.pauses) << c.name;
-        EXPECT_TRUE(runningAtPauses) << c.name;
-        EXPECT_FALSE(analysisRunning) << c.name;
     }
 }
 
@@ -101,21 +96,11 @@ TEST_F(AnalysisTest, InsufficientOptionsAreReportedAgainUntilStopped)
     optionsOf(rowField(2, 1)) = 0;
     const std::vector<TOptions> before = allOptionsOnBoard();
     view.script = {Press::go, Press::space, Press::stop};
-    runAnalysis(view);
+    playAnalysis(view);
     const std::string report = "insufficient options  row 2:";
     EXPECT_EQ(view.messages(),
               (std::vector<std::string>{report, report, report, "analyses terminated"}));
     EXPECT_EQ(allOptionsOnBoard(), before);
-}
-
-TEST_F(AnalysisTest, ClearsFlagsLeftFromBefore)
-{
-    setUpChain();
-    stopRequest = true;
-    waiting = true;
-    view.script = {Press::stop};
-    runAnalysis(view);
-    EXPECT_EQ(view.messages().front(), "row 3:  Check Fields[1,2]");
 }
 
 // Records the board at the explanation of each find of a run, with its text.
@@ -132,7 +117,7 @@ std::vector<Find> recordFinds(FakeView &view)
         if (text != pressGo && text != "game solved" && text != "analyses terminated")
             finds.push_back({allOptionsOnBoard(), text});
     };
-    runAnalysis(view);
+    playAnalysis(view);
     return finds;
 }
 
@@ -151,15 +136,15 @@ std::string firstFind()
     bool found = false;
     for (unsigned n = 1; n <= 4 && !found; ++n)
         for (unsigned u = 1; u <= 27 && !found; ++u)
-            found = findSubset(silent, n, u);
+            found = playSubset(silent, n, u);
     for (unsigned r = 1; r <= 9 && !found; ++r)
         for (unsigned t = 1; t <= 3 && !found; ++t)
-            found = findRowTriple(silent, t, r);
+            found = playRowTriple(silent, t, r);
     for (unsigned c = 1; c <= 9 && !found; ++c)
         for (unsigned t = 1; t <= 3 && !found; ++t)
-            found = findColumnTriple(silent, c, t);
+            found = playColumnTriple(silent, c, t);
     if (!found)
-        found = findZeroOptionField(silent);
+        found = playZeroOptionField(silent);
     return found ? silent.messages().front() : std::string();
 }
 
@@ -200,7 +185,7 @@ TEST(WholeAnalysis, SolvesEasyPuzzlesToTheirSolutions)
         resetWindowState();
         loadPuzzle(puzzles[i]);
         FakeView view;
-        runAnalysis(view);
+        playAnalysis(view);
         EXPECT_EQ(view.messages().back(), "game solved");
         for (unsigned field = 1; field <= 81; ++field)
             EXPECT_EQ(optionsOf(field), digitSet(unsigned(solutions[i][field - 1] - '0')))
@@ -220,9 +205,9 @@ std::vector<TOptions> boardBeforeFirstTrial()
         if (board.empty() && kindOf(view.messages().back()) == "trial")
             board = allOptionsOnBoard();
         if (!board.empty())
-            stopRequest = true;
+            view.stopped = true;
     };
-    runAnalysis(view);
+    playAnalysis(view);
     return board;
 }
 
@@ -253,7 +238,7 @@ TEST_F(AnalysisTest, StopAtEitherPauseOfAStepEndsAfterTheStep)
             FakeView fresh;
             fresh.script = stopAt == 1 ? std::deque<Press>{Press::stop}
                                        : std::deque<Press>{Press::go, Press::stop};
-            runAnalysis(fresh);
+            playAnalysis(fresh);
             const std::vector<std::string> messages = fresh.messages();
             ASSERT_EQ(messages.size(), 3u) << c.name << " " << stopAt;
             EXPECT_EQ(messages[1], pressGo) << c.name << " " << stopAt;
@@ -275,9 +260,9 @@ std::vector<std::string> findsUntilStop(std::size_t count)
     view.onPause = [&](int) {
         const std::string text = view.messages().back();
         if (text != pressGo && ++shown == count)
-            stopRequest = true;
+            view.stopped = true;
     };
-    runAnalysis(view);
+    playAnalysis(view);
     return view.messages();
 }
 
@@ -377,7 +362,7 @@ TEST_F(AnalysisTest, StopAfterASetFindCallsNoFurtherSearch)
         FakeView fresh;
         fresh.script = stopAt == 1 ? std::deque<Press>{Press::stop}
                                    : std::deque<Press>{Press::go, Press::stop};
-        runAnalysis(fresh);
+        playAnalysis(fresh);
         EXPECT_EQ(fresh.messages(),
                   (std::vector<std::string>{"column 1:  Check Fields[2] (single option in field)",
                                             pressGo, "analyses terminated"}))
@@ -427,14 +412,14 @@ TEST_F(AnalysisTest, StopBeforeSolvedAfterTriplesAndTrial)
         SetUp();
         c.setUp();
         FakeView fresh;
-        fresh.onPause = [](int pause) {
+        fresh.onPause = [&fresh](int pause) {
             if (pause == 1)
                 loadSolvedPattern();
             if (pause == 4) // a driver that went on would report the same area over and over
-                stopRequest = true;
+                fresh.stopped = true;
         };
         fresh.script = {c.press};
-        runAnalysis(fresh);
+        playAnalysis(fresh);
         EXPECT_EQ(fresh.messages(), (std::vector<std::string>{c.find, pressGo, c.ending}))
             << c.name;
     }

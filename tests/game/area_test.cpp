@@ -135,11 +135,14 @@ TEST(AreaDrawing, MarksGoOverTheAreaByPositionAndDigit)
     crossBuf[1] = digits({3, 7});
     markBuf[1] = digits({5});
     markBuf[9] = digits({2});
+    TAnalysisStep step;
+    addAreaMarks(step, 21); // group 3: position 1 is field 7, position 9 field 27
     FakeView view;
-    drawAreaMarks(view, 21); // group 3: position 1 is field 7, position 9 field 27
+    showFind(view, step);
     const std::vector<std::string> expected{"cross 7 3", "mark 7 5 00D000", "cross 7 7",
-                                            "mark 27 2 00D000"};
+                                            "mark 27 2 00D000", "message "};
     EXPECT_EQ(view.log, expected);
+    EXPECT_EQ(step.removed[7 - 1], digits({3, 7}));
 
     view.log.clear();
     drawArea(view, 14);

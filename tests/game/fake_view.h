@@ -1,7 +1,12 @@
 // A BoardView for tests: it logs every drawing call, message and pause as a line of text
-// and plays a script of presses at the pauses, the way the window's pause would.
+// and plays a script of presses at the pauses, the way a person at the window would; and
+// the players that show the analysis's steps on it as the window shows them.
 #pragma once
 
+#include "analysis/analysis.h"
+#include "analysis/subset.h"
+#include "analysis/trial.h"
+#include "analysis/triple.h"
 #include "board/window_state.h"
 #include "view.h"
 
@@ -16,12 +21,14 @@ enum class Press { go, space, stop };
 
 struct FakeView : BoardView {
     std::vector<std::string> log;
-    // Played one per pause; GO when empty. A pause that begins with stopRequest set
-    // returns at once and takes nothing from the script, as the window's does.
+    // Played one per pause; GO when empty. After a stop the pauses return at once and take
+    // nothing from the script, as the window's do.
     std::deque<Press> script;
-    // Called at every pause before the press, with the pause's number (from 1).
+    // Called at every pause before the press, with the pause's number (from 1); it may stop
+    // the analysis as "stop" would (stopped = true).
     std::function<void(int)> onPause;
     int pauses = 0;
+    bool stopped = false; // "stop" was pressed
 
     void drawField(std::uint8_t field) override { add("field " + std::to_string(field)); }
     void drawAllFields() override { add("all fields"); }
@@ -44,16 +51,17 @@ struct FakeView : BoardView {
     }
     void setMessage(const std::string &text) override { add("message " + text); }
 
-    void waitForGo() override
+    // A pause: logs it and plays the next press of the script. True when the analysis is
+    // to stop.
+    bool pause()
     {
         add("wait");
-        waiting = true;
         ++pauses;
         if (onPause)
             onPause(pauses);
-        if (!stopRequest)
-            press(next());
-        waiting = false;
+        if (!stopped && next() == Press::stop)
+            stopped = true;
+        return stopped;
     }
 
     // The messages in the order they were shown.
@@ -94,22 +102,61 @@ private:
         script.pop_front();
         return p;
     }
-
-    // GO ends the pause and clears a stop; space ends the pause; stop ends the analysis.
-    static void press(Press p)
-    {
-        switch (p) {
-        case Press::go:
-            stopRequest = false;
-            waiting = false;
-            break;
-        case Press::space:
-            waiting = false;
-            break;
-        case Press::stop:
-            stopRequest = true;
-            waiting = false;
-            break;
-        }
-    }
 };
+
+// Shows a step as the window does: the find and a pause; then, for a find that changes the
+// board, the change applied, the board redrawn, the prompt and a second pause. A stop at the
+// first pause still applies the find.
+inline void playStep(FakeView &view, const TAnalysisStep &step, TAnalysis *analysis = nullptr)
+{
+    showFind(view, step);
+    if (view.pause() && analysis)
+        analysis->stop();
+    if (!step.hasAfter())
+        return;
+    if (analysis)
+        analysis->applyShown();
+    else
+        applyStep(step);
+    showApplied(view, step);
+    if (view.pause() && analysis)
+        analysis->stop();
+}
+
+// The whole analysis of the board, every step played on the view.
+inline void playAnalysis(FakeView &view)
+{
+    TAnalysis analysis;
+    while (const TAnalysisStep *step = analysis.next())
+        playStep(view, *step, &analysis);
+}
+
+// One strategy's find played on the view; false, with nothing shown, when it finds nothing.
+template <class Find> bool playFind(FakeView &view, Find find)
+{
+    TAnalysisStep step;
+    if (!find(step))
+        return false;
+    playStep(view, step);
+    return true;
+}
+
+inline bool playSubset(FakeView &view, unsigned n, unsigned u)
+{
+    return playFind(view, [&](TAnalysisStep &step) { return findSubset(step, n, u); });
+}
+
+inline bool playRowTriple(FakeView &view, unsigned t, unsigned r)
+{
+    return playFind(view, [&](TAnalysisStep &step) { return findRowTriple(step, t, r); });
+}
+
+inline bool playColumnTriple(FakeView &view, unsigned c, unsigned t)
+{
+    return playFind(view, [&](TAnalysisStep &step) { return findColumnTriple(step, c, t); });
+}
+
+inline bool playZeroOptionField(FakeView &view)
+{
+    return playFind(view, [](TAnalysisStep &step) { return findZeroOptionField(step); });
+}

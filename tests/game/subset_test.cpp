@@ -45,7 +45,7 @@ TEST_F(SubsetTest, NakedSingleIsShownThenApplied)
     };
     const std::vector<TOptions> before = allOptionsOnBoard();
 
-    EXPECT_TRUE(findSubset(view, 1, 3));
+    EXPECT_TRUE(playSubset(view, 1, 3));
 
     const std::vector<std::string> expected = joined(
         {"cross 20 7", "mark 23 7 00D000", "cross 26 7",
@@ -66,7 +66,7 @@ TEST_F(SubsetTest, HiddenSingleKeepsOnlyTheMarkedDigit)
     optionsOf(39) = digits({2, 5, 9});
     const std::vector<TOptions> before = allOptionsOnBoard();
 
-    EXPECT_TRUE(findSubset(view, 1, 22));
+    EXPECT_TRUE(playSubset(view, 1, 22));
 
     const std::vector<std::string> shown{
         "mark 39 2 00D000", "cross 39 5", "cross 39 9",
@@ -87,9 +87,9 @@ TEST_F(SubsetTest, NakedPairCrossesItsDigitsElsewhereInTheColumn)
     optionsOf(16) = optionsOf(52) = digits({4, 8});
     optionsOf(79) = digits({1, 4, 6});
 
-    EXPECT_FALSE(findSubset(view, 1, 16)) << "no single in the column";
+    EXPECT_FALSE(playSubset(view, 1, 16)) << "no single in the column";
     EXPECT_TRUE(view.log.empty());
-    EXPECT_TRUE(findSubset(view, 2, 16));
+    EXPECT_TRUE(playSubset(view, 2, 16));
 
     const std::vector<std::string> shown{"mark 16 4 00D000", "mark 16 8 00D000",
                                          "mark 52 4 00D000", "mark 52 8 00D000",
@@ -121,8 +121,8 @@ TEST_F(SubsetTest, SetsOfEverySizeListTheirPositions)
             optionsOf(rowField(2, k)) = k <= c.n ? allOptions : TOptions(allOptions & ~low);
         }
         FakeView naked, hidden;
-        EXPECT_TRUE(findSubset(naked, c.n, 1));
-        EXPECT_TRUE(findSubset(hidden, c.n, 2));
+        EXPECT_TRUE(playSubset(naked, c.n, 1));
+        EXPECT_TRUE(playSubset(hidden, c.n, 2));
         EXPECT_EQ(naked.messages().front(), c.naked);
         EXPECT_EQ(hidden.messages().front(), c.hidden);
         for (unsigned k = 1; k <= 9; ++k) {
@@ -144,7 +144,7 @@ TEST_F(SubsetTest, NothingToReport)
     const std::vector<TOptions> before = allOptionsOnBoard();
     for (unsigned n = 1; n <= 4; ++n)
         for (unsigned u : {1u, 2u, 5u, 25u})
-            EXPECT_FALSE(findSubset(view, n, u)) << "n " << n << " area " << u;
+            EXPECT_FALSE(playSubset(view, n, u)) << "n " << n << " area " << u;
     EXPECT_TRUE(view.log.empty());
     EXPECT_EQ(allOptionsOnBoard(), before);
 }
@@ -157,7 +157,7 @@ TEST_F(SubsetTest, OnlyTheNakedTestRunsWhenBothWouldFind)
         optionsOf(rowField(5, k)) = allBut({1});
     optionsOf(rowField(5, 1)) = digits({1});
     optionsOf(rowField(5, 4)) = allOptions;
-    EXPECT_TRUE(findSubset(view, 1, 5));
+    EXPECT_TRUE(playSubset(view, 1, 5));
     EXPECT_EQ(view.messages().front(), "row 5:  Check Fields[1] (single option in field)");
     EXPECT_EQ(view.linesStartingWith("cross"), std::vector<std::string>{"cross 40 1"});
 }
@@ -182,7 +182,7 @@ TEST_F(SubsetTest, InsufficientOptionsAreReportedAndChangeNothing)
         const std::vector<TOptions> before = allOptionsOnBoard();
         for (int repeat = 0; repeat < 2; ++repeat) {
             FakeView fresh;
-            EXPECT_TRUE(findSubset(fresh, 1, c.u));
+            EXPECT_TRUE(playSubset(fresh, 1, c.u));
             EXPECT_EQ(fresh.log, (std::vector<std::string>{std::string("message ") + c.text,
                                                            "wait"}));
         }
@@ -195,7 +195,7 @@ TEST_F(SubsetTest, InsufficiencyComesBeforeAnyLaterFind)
     // Row 4: position 2 without options, and a naked single at position 3.
     optionsOf(rowField(4, 2)) = 0;
     optionsOf(rowField(4, 3)) = digits({6});
-    EXPECT_TRUE(findSubset(view, 1, 4));
+    EXPECT_TRUE(playSubset(view, 1, 4));
     EXPECT_EQ(view.messages(), std::vector<std::string>{"insufficient options  row 4:"});
 }
 
@@ -203,28 +203,31 @@ TEST_F(SubsetTest, StopDuringTheExplanationStillAppliesTheFind)
 {
     optionsOf(rowField(3, 5)) = digits({7});
     view.script = {Press::stop};
-    EXPECT_TRUE(findSubset(view, 1, 3));
+    EXPECT_TRUE(playSubset(view, 1, 3));
     EXPECT_EQ(view.pauses, 2) << "the second pause returns at once";
     EXPECT_EQ(view.messages().back(), "press GO or <space> to continue");
     for (unsigned k = 1; k <= 9; ++k)
         EXPECT_EQ(optionsOf(rowField(3, k)), k == 5 ? digits({7}) : allBut({7}));
 }
 
-TEST_F(SubsetTest, StopEndsTheWalkAfterTheCombinationInHand)
+// The find as a value: where it is, what it removes, and no change to the board before it
+// is applied.
+TEST_F(SubsetTest, TheStepNamesItsFindAndLeavesTheBoard)
 {
-    // A naked pair at positions 8 and 9 would be found late in the walk.
     optionsOf(rowField(6, 8)) = optionsOf(rowField(6, 9)) = digits({3, 4});
-    stopRequest = true;
-    EXPECT_FALSE(findSubset(view, 2, 6));
-    EXPECT_TRUE(view.log.empty());
-
-    // Already set when the call begins, it still lets the first combination report.
-    SetUp();
-    optionsOf(rowField(6, 1)) = optionsOf(rowField(6, 2)) = digits({3, 4});
-    stopRequest = true;
-    EXPECT_TRUE(findSubset(view, 2, 6));
-    EXPECT_EQ(view.pauses, 2);
-    EXPECT_EQ(optionsOf(rowField(6, 5)), allBut({3, 4}));
+    const std::vector<TOptions> before = allOptionsOnBoard();
+    TAnalysisStep step;
+    ASSERT_TRUE(findSubset(step, 2, 6));
+    EXPECT_EQ(step.kind, TStepKind::nakedSubset);
+    EXPECT_EQ(step.setSize, 2);
+    EXPECT_EQ(step.area, 6);
+    EXPECT_EQ(step.positions, (1u << 8) | (1u << 9));
+    EXPECT_EQ(step.message, "row 6:  Check Fields[8,9]");
+    for (unsigned k = 1; k <= 9; ++k)
+        EXPECT_EQ(step.removed[rowField(6, k) - 1u], k >= 8 ? 0 : digits({3, 4})) << k;
+    EXPECT_EQ(allOptionsOnBoard(), before);
+    applyStep(step);
+    EXPECT_EQ(optionsOf(rowField(6, 1)), allBut({3, 4}));
 }
 
 // Whether the walk reports anything on an area: some set of n positions without digits
@@ -314,7 +317,7 @@ TEST_F(SubsetTest, ReportsWhereverTheWalkFindsSomething)
             optionsOf(areaField(u, k)) = area[k - 1];
         FakeView fresh;
         const bool expected = walkReports(area, n);
-        ASSERT_EQ(findSubset(fresh, n, u), expected) << "round " << round;
+        ASSERT_EQ(playSubset(fresh, n, u), expected) << "round " << round;
         ASSERT_EQ(fresh.log.empty(), !expected) << "round " << round;
         (expected ? reported : silent) += 1;
     }
@@ -343,7 +346,7 @@ TEST_F(SubsetTest, ReportsAreasThatLackADigitOrHoldBitsBesideTheDigits)
             optionsOf(rowField(4, k)) = c.area[k - 1];
         ASSERT_TRUE(walkReports(c.area, c.n));
         FakeView fresh;
-        EXPECT_TRUE(findSubset(fresh, c.n, 4)) << "n " << c.n << " area " << c.area[0];
+        EXPECT_TRUE(playSubset(fresh, c.n, 4)) << "n " << c.n << " area " << c.area[0];
         EXPECT_FALSE(fresh.log.empty());
     }
 }

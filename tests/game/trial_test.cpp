@@ -39,7 +39,7 @@ TEST_F(TrialTest, FailedTrialIsShownThenItsDigitRemoved)
             atFirstPause = allOptionsOnBoard();
     };
 
-    EXPECT_TRUE(findZeroOptionField(view));
+    EXPECT_TRUE(playZeroOptionField(view));
 
     const std::vector<std::string> log{
         "cross 2 1",
@@ -64,7 +64,7 @@ TEST_F(TrialTest, SolverDigitWithSeveralOptionsIsTriedLikeAnEmptyField)
 {
     setUpOpenPair();
     fieldOf(1) = TField{orFree, 1, digits({1, 2})};
-    EXPECT_TRUE(findZeroOptionField(view));
+    EXPECT_TRUE(playZeroOptionField(view));
     EXPECT_EQ(view.messages().front(), "column 1 row 1 option 2 --> zero option field");
     EXPECT_EQ(optionsOf(1), digits({1}));
 }
@@ -80,7 +80,7 @@ TEST_F(TrialTest, FieldsWithOneOptionAreNotTried)
         FakeView fresh;
         fieldOf(1) = single;
         optionsOf(2) = optionsOf(3) = digits({1, 2});
-        EXPECT_TRUE(findZeroOptionField(fresh));
+        EXPECT_TRUE(playZeroOptionField(fresh));
         EXPECT_EQ(fresh.messages().front(), "column 2 row 1 option 1 --> zero option field");
         EXPECT_EQ(fresh.linesStartingWith("frame"), std::vector<std::string>{"frame 1 FF0000"});
         EXPECT_EQ(optionsOf(2), digits({2}));
@@ -97,7 +97,7 @@ TEST_F(TrialTest, NothingFoundDrawsAndChangesNothing)
             clearBoard();
         const std::vector<TOptions> before = allOptionsOnBoard();
         view.setMessage("as it was");
-        EXPECT_FALSE(findZeroOptionField(view));
+        EXPECT_FALSE(playZeroOptionField(view));
         EXPECT_EQ(view.log, std::vector<std::string>{"message as it was"});
         EXPECT_EQ(allOptionsOnBoard(), before);
         view.log.clear();
@@ -108,7 +108,7 @@ TEST_F(TrialTest, StopDuringTheExplanationStillRemovesTheTriedOption)
 {
     setUpOpenPair();
     view.script = {Press::stop};
-    EXPECT_TRUE(findZeroOptionField(view));
+    EXPECT_TRUE(playZeroOptionField(view));
     EXPECT_EQ(view.pauses, 2);
     EXPECT_EQ(optionsOf(1), digits({1}));
 }

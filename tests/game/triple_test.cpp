@@ -35,7 +35,7 @@ TEST_F(TripleTest, DigitMissingFromTheLineLeavesTheGroupRest)
             atFirstPause = allOptionsOnBoard();
     };
 
-    EXPECT_TRUE(findRowTriple(view, 2, 4));
+    EXPECT_TRUE(playRowTriple(view, 2, 4));
 
     const std::vector<std::string> log{"mark 31 3 00D000",
                                        "mark 33 3 00D000",
@@ -57,10 +57,10 @@ TEST_F(TripleTest, EqualRestsGiveNothing)
     const std::vector<TOptions> before = allOptionsOnBoard();
     view.setMessage("as it was");
     for (unsigned t : {1u, 3u})
-        EXPECT_FALSE(findRowTriple(view, t, 4)) << t;
+        EXPECT_FALSE(playRowTriple(view, t, 4)) << t;
     for (unsigned r : {1u, 5u, 9u})
         for (unsigned t = 1; t <= 3; ++t)
-            EXPECT_FALSE(findRowTriple(view, t, r)) << r << " " << t;
+            EXPECT_FALSE(playRowTriple(view, t, r)) << r << " " << t;
     EXPECT_EQ(view.log, std::vector<std::string>{"message as it was"});
     EXPECT_EQ(allOptionsOnBoard(), before);
 }
@@ -80,9 +80,9 @@ TEST_F(TripleTest, DigitMissingFromTheGroupRestLeavesTheColumn)
     std::vector<TOptions> expected = allOptionsOnBoard();
     expected[11 - 1] = allBut({6});
 
-    EXPECT_FALSE(findColumnTriple(view, 2, 1));
-    EXPECT_FALSE(findColumnTriple(view, 2, 2));
-    EXPECT_TRUE(findColumnTriple(view, 2, 3));
+    EXPECT_FALSE(playColumnTriple(view, 2, 1));
+    EXPECT_FALSE(playColumnTriple(view, 2, 2));
+    EXPECT_TRUE(playColumnTriple(view, 2, 3));
 
     const std::vector<std::string> shown{"cross 11 6", "mark 56 6 00D000", "mark 74 6 00D000",
                                          "message column[2] triple[3]", "wait"};
@@ -109,7 +109,7 @@ TEST_F(TripleTest, BothRestsLoseWhatTheOtherLacks)
         for (unsigned row = 1; row <= 3; ++row)
             expected[fieldNr(column, row) - 1] = allBut({1, 2, 9});
 
-    EXPECT_TRUE(findColumnTriple(view, 8, 1));
+    EXPECT_TRUE(playColumnTriple(view, 8, 1));
 
     // Down the column first (triple marks, then the rest), then the group rest by columns.
     const std::vector<std::string> shown{
@@ -128,11 +128,11 @@ TEST_F(TripleTest, StopDuringTheExplanationStillApplies)
 {
     setUpRowFour();
     view.script = {Press::stop};
-    EXPECT_TRUE(findRowTriple(view, 2, 4));
+    EXPECT_TRUE(playRowTriple(view, 2, 4));
     EXPECT_EQ(view.pauses, 2);
     EXPECT_EQ(optionsOf(40), allBut({3}));
     EXPECT_EQ(optionsOf(51), allBut({3}));
-    EXPECT_TRUE(stopRequest);
+    EXPECT_TRUE(view.stopped);
 }
 
 } // namespace

@@ -1,0 +1,54 @@
+#include "analysis_record.h"
+
+#include "analysis/analysis.h"
+
+namespace {
+
+// The step with what it takes from the board as it stands before it is applied.
+TStep recordStep(const TAnalysisStep &step)
+{
+    TStep recorded{step.kind, step.setSize, step.message, {}, {}};
+    for (std::uint8_t field = 1; field <= 81; ++field) {
+        const TOptions was = fieldOf(field).options;
+        const TOptions gone = was & step.removed[field - 1u];
+        if (!gone)
+            continue;
+        for (TOptions left = gone; left; left = withoutLowestBit(left))
+            recorded.removed.push_back({field, std::uint8_t(lowestBitIndex(left))});
+        const TOptions now = was & TOptions(~gone);
+        if (optionCount(was) > 1 && optionCount(now) == 1)
+            recorded.placed.push_back({field, std::uint8_t(lowestBitIndex(now))});
+    }
+    return recorded;
+}
+
+} // namespace
+
+TAnalysisRecord recordAnalysis(unsigned maxSteps)
+{
+    TAnalysisRecord record;
+    bool limitReached = false;
+    TAnalysis analysis;
+    while (const TAnalysisStep *step = analysis.next()) {
+        if (step->isEnd()) {
+            record.lastMessage = step->message;
+            if (step->kind == TStepKind::gameSolved)
+                record.end = TAnalysisEnd::solved;
+            continue;
+        }
+        record.steps.push_back(recordStep(*step));
+        if (!step->hasAfter()) { // the same report would come after every GO
+            record.lastMessage = step->message;
+            record.end = TAnalysisEnd::insufficient;
+            return record;
+        }
+        record.lastMessage = step->afterMessage;
+        if (record.steps.size() >= maxSteps) {
+            limitReached = true;
+            analysis.stop();
+        }
+    }
+    if (limitReached && record.end != TAnalysisEnd::solved)
+        record.end = TAnalysisEnd::stepLimit;
+    return record;
+}
