@@ -60,7 +60,7 @@ QStringList windowMessages(const QString &game, int stopAfter)
     watcher.act = [&](int pause) {
         QTest::mouseClick(pause >= stopAfter ? form->exitBtn : form->GObtn, Qt::LeftButton);
     };
-    QTest::mouseClick(form->GObtn, Qt::LeftButton);
+    watcher.run();
     QStringList messages = watcher.messages;
     messages.removeAll("press GO or <space> to continue");
     return messages;

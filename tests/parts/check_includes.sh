@@ -8,14 +8,14 @@ failures=0
 
 # folder: the quoted includes allowed there, as extended regular expressions
 rules=(
-    "game_unit:(view|pause)\.h"
-    "game_unit/board:(board/.*|pause\.h)"
+    "game_unit:view\.h"
+    "game_unit/board:board/.*"
     "game_unit/solve:(board|solve)/.*"
-    "game_unit/analysis:((board|analysis)/.*|view\.h|pause\.h)"
+    "game_unit/analysis:((board|analysis)/.*|view\.h)"
     "io_unit:(board/.*|game_file\.h|puzzle_text\.h)"
     "Unit1/widgets:widgets/.*"
     "Unit1/form:.*"
-    "cli:((board|analysis|solve)/.*|view\.h|pause\.h|game_file\.h|puzzle_text\.h|version\.h|(commands|diagnostics|input|options|output|record_formats|recording_view|solve_presses|step_kinds)\.h)"
+    "cli:((board|analysis|solve)/.*|view\.h|game_file\.h|puzzle_text\.h|version\.h|(analysis_record|commands|diagnostics|input|options|output|record_formats|solve_presses|step_kinds)\.h)"
 )
 # A new folder needs a rule.
 for folder in game_unit/*/ Unit1/*/; do

@@ -58,7 +58,7 @@ private slots:
             QTest::mouseClick(form->GObtn, Qt::LeftButton);
             QCOMPARE(form->msglabel->text(), QString("analyse not selected"));
             QVERIFY(!form->optionbox->isChecked());
-            QVERIFY(!analysisRunning);
+            QVERIFY(!form->analysisPaused());
         }
     }
 
@@ -76,7 +76,7 @@ private slots:
         QVERIFY2(boardPicture(*form) != before, "the options are shown");
         for (std::size_t i = 0; i < board.size(); ++i)
             QCOMPARE(board[i].options, options[i]);
-        QVERIFY(!analysisRunning);
+        QVERIFY(!form->analysisPaused());
     }
 
     void wholeAnalysisOfAPuzzle()
@@ -94,7 +94,7 @@ private slots:
             QTest::mouseClick(form->GObtn, Qt::LeftButton);
         };
 
-        QTest::mouseClick(form->GObtn, Qt::LeftButton);
+        watcher.run();
 
         const QStringList first{"row 1:  Check Fields[1,2,4,5,6,7,8,9] (only field for option)",
                                 "press GO or <space> to continue",
@@ -110,7 +110,7 @@ private slots:
         QCOMPARE(watcher.messages.mid(0, first.size()), first);
         QCOMPARE(watcher.messages.back(), QString("game solved"));
         QCOMPARE(form->msglabel->text(), QString("analyses ended"));
-        QVERIFY(!analysisRunning);
+        QVERIFY(!form->analysisPaused());
         QVERIFY(disabledAtPauses);
         QVERIFY(form->SpeedButton8->isEnabled() && form->SpeedButton4->isEnabled());
         QCOMPARE(cursorField, std::uint8_t(0));
@@ -133,42 +133,32 @@ private slots:
             (pause == 1 ? greenAtFirst : greenAtSecond) = green;
             QTest::mouseClick(pause == 2 ? form->exitBtn : form->GObtn, Qt::LeftButton);
         };
-        QTest::mouseClick(form->GObtn, Qt::LeftButton);
+        watcher.run();
         QVERIFY(greenAtFirst > 0);
         QCOMPARE(greenAtSecond, 0);
         // After the stop no pause waits any more: "analyses ended" follows at once.
         QCOMPARE(watcher.messages.size(), 2);
         QCOMPARE(form->msglabel->text(), QString("analyses ended"));
-        QVERIFY(!analysisRunning);
+        QVERIFY(!form->analysisPaused());
         QCOMPARE(fieldOf(3).options, digitSet(8));
     }
 
-    // A stop and a GO handled in one pass of a pause: the GO must not start a second
-    // analysis inside the waiting one; it ends the pause and cancels the stop.
-    void goWithStopInOnePassContinuesTheSameAnalysis()
+    // A GO after a stop starts a new analysis on the board the stop left, as one more step
+    // of the history.
+    void goAfterAStopStartsAnew()
     {
         loadPuzzle(*form, lineOf("sudoku_exchange_easy_500.txt", 0));
         gameMode = gmAnalyse;
         form->optionbox->setChecked(true);
         PauseWatcher watcher(*form);
-        watcher.act = [&](int pause) {
-            if (pause == 1) {
-                QTest::mouseClick(form->exitBtn, Qt::LeftButton);
-                QTest::mouseClick(form->GObtn, Qt::LeftButton);
-            } else if (pause >= 4) {
-                QTest::mouseClick(form->exitBtn, Qt::LeftButton);
-            } else {
-                QTest::mouseClick(form->GObtn, Qt::LeftButton);
-            }
-        };
-        QTest::mouseClick(form->GObtn, Qt::LeftButton);
+        watcher.act = [&](int) { QTest::mouseClick(form->exitBtn, Qt::LeftButton); };
+        watcher.run();
+        watcher.run();
         const QStringList expected{"row 1:  Check Fields[1,2,4,5,6,7,8,9] (only field for option)",
-                                   "press GO or <space> to continue",
-                                   "row 5:  Check Fields[1,2,3,4,5,6,7,9] (only field for option)",
-                                   "press GO or <space> to continue"};
+                                   "row 5:  Check Fields[1,2,3,4,5,6,7,9] (only field for option)"};
         QCOMPARE(watcher.messages, expected);
         QCOMPARE(form->msglabel->text(), QString("analyses ended"));
-        QVERIFY(!analysisRunning);
+        QVERIFY(!form->analysisPaused());
     }
 
 private:

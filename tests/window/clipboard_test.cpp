@@ -163,10 +163,9 @@ void ClipboardTest::pasteRefusesWhatHoldsNoPuzzle()
 void ClipboardTest::pasteRefusedWhileTheAnalysisWaits()
 {
     clipboard().setText(puzzle);
+    pauseAnAnalysis(*form);
     const auto before = board;
-    waiting = true;
     paste();
-    waiting = false;
     QCOMPARE(message(), QStringLiteral("analyse in progress, press STOP"));
     QCOMPARE(board, before);
 }
@@ -201,12 +200,11 @@ void ClipboardTest::copyWritesTheBoardAsOneLine()
 
 void ClipboardTest::copyDuringAPauseKeepsTheMessage()
 {
-    form->setMessage("row 3:  Check Fields[5] (single option in field)");
-    waiting = true;
+    pauseAnAnalysis(*form);
+    const QString explained = message();
     copy();
-    waiting = false;
-    QCOMPARE(clipboard().text(), QString(80, '.') + "2");
-    QCOMPARE(message(), QStringLiteral("row 3:  Check Fields[5] (single option in field)"));
+    QCOMPARE(clipboard().text(), QString(easyPuzzle));
+    QCOMPARE(message(), explained);
 }
 
 QTEST_MAIN(ClipboardTest)

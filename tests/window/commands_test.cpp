@@ -134,8 +134,6 @@ private slots:
             QCOMPARE(cursorField, cursor);
             if (cursor != 0)
                 QVERIFY(frameShown(*form, cursor));
-            // Only a mode button pressed in mode analyse stops an analysis.
-            QCOMPARE(stopRequest, time == 2 && mode == gmAnalyse);
         }
     }
 
@@ -146,19 +144,14 @@ private slots:
         press(form->SpeedButton4);
         QCOMPARE(cursorField, 23);
         QVERIFY(frameShown(*form, 23));
-        QVERIFY(!stopRequest);
         press(form->SpeedButton5);
         QCOMPARE(cursorField, 0);
         QVERIFY(!frameShown(*form, 23));
-        QVERIFY(!stopRequest);
         press(form->SpeedButton4, Qt::RightButton);
         QCOMPARE(gameMode, gmPlay);
-        QVERIFY(stopRequest);
         QCOMPARE(cursorField, 0);
-        stopRequest = false;
         press(form->SpeedButton5, Qt::RightButton);
         press(form->SpeedButton8);
-        QVERIFY(stopRequest);
         QCOMPARE(cursorField, 1);
     }
 
@@ -286,50 +279,48 @@ private slots:
         QCOMPARE(pixelsIn(*form, 2, gray), 0);
     }
 
+    // During a pause "new" and "play" are disabled, and every other guarded command refuses
+    // with the same message; "show" and the logo work.
     void guardedCommandsRefusedDuringAPause()
     {
         press(form->SpeedButton5);
-        playedAndSolvedGame();
+        pauseAnAnalysis(*form);
+        solveState = ssSolutionShown;
+        form->drawAllFields(); // the board as it stands, without the find's marks
         const auto boardBefore = board;
         const QImage pictureBefore = boardPicture(*form);
+        const QString explained = message();
         struct Seen {
             QString name, message;
         };
         QList<Seen> seen;
-        bool showDrew = false;
-        int pagesOpened = 0;
-        QTimer::singleShot(0, form.get(), [&] {
-            const auto note = [&](const char *name) {
-                seen << Seen{QLatin1String(name), message()};
-                form->setMessage("");
-            };
-            for (SpeedButton *mode : {form->SpeedButton8, form->SpeedButton4, form->SpeedButton5})
-                for (Qt::MouseButton mouse : {Qt::LeftButton, Qt::RightButton}) {
-                    press(mode, mouse);
-                    note("mode button");
-                }
-            for (SpeedButton *command :
-                 {form->clearBtn, form->orgBtn, form->userBtn, form->recalcbutton}) {
-                QTest::mouseClick(command, Qt::LeftButton);
-                note(command->objectName().toUtf8());
-            }
-            QTest::mouseClick(form->helpBtn, Qt::LeftButton);
-            note("helpBtn");
-            pagesOpened = int(opened.size());
-            // "show" and the logo work during a pause.
-            QTest::mouseClick(form->optionbox, Qt::LeftButton);
-            showDrew = pixelsIn(*form, 2, gray) == 0;
-            QTest::mouseClick(form->plinvark, Qt::LeftButton);
-            waiting = false;
-        });
-        QTimer::singleShot(5000, form.get(), [] { waiting = false; }); // never hang
-        form->waitForGo();
+        const auto note = [&](const char *name) {
+            seen << Seen{QLatin1String(name), message()};
+            form->setMessage("");
+        };
+        QVERIFY(!form->SpeedButton8->isEnabled() && !form->SpeedButton4->isEnabled());
+        for (Qt::MouseButton mouse : {Qt::LeftButton, Qt::RightButton}) {
+            press(form->SpeedButton5, mouse);
+            note("analyse");
+        }
+        for (SpeedButton *command :
+             {form->clearBtn, form->orgBtn, form->userBtn, form->recalcbutton}) {
+            QTest::mouseClick(command, Qt::LeftButton);
+            note(command->objectName().toUtf8());
+        }
+        QTest::mouseClick(form->helpBtn, Qt::LeftButton);
+        note("helpBtn");
+        const int pagesOpened = int(opened.size());
+        // "show" and the logo work during a pause.
+        QTest::mouseClick(form->optionbox, Qt::LeftButton);
+        const bool showDrew = pixelsIn(*form, 2, gray) == 0;
+        QTest::mouseClick(form->plinvark, Qt::LeftButton);
 
-        QCOMPARE(seen.size(), 11);
+        QCOMPARE(seen.size(), 7);
         for (const Seen &s : seen)
             QVERIFY2(s.message == "analyse in progress, press STOP", qPrintable(s.name));
+        QVERIFY(form->analysisPaused());
         QCOMPARE(gameMode, gmAnalyse);
-        QVERIFY(!stopRequest);
         QCOMPARE(downButtons(), QString("analyse"));
         QCOMPARE(solveState, ssSolutionShown);
         QVERIFY(sameBoard(board, boardBefore));
@@ -341,6 +332,7 @@ private slots:
         // With "show" ticked again the board looks as it did before the pause.
         QTest::mouseClick(form->optionbox, Qt::LeftButton);
         QVERIFY(boardPicture(*form) == pictureBefore);
+        QVERIFY(!explained.isEmpty());
     }
 
     void ownHelpPagesByDefault()

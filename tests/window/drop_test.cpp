@@ -142,10 +142,9 @@ void DropTest::everythingElseIsRefusedWhileDragged()
 
 void DropTest::refusedWhileTheAnalysisWaits()
 {
+    pauseAnAnalysis(*form);
     const auto before = board;
-    waiting = true;
     const bool dragged = drop("easy.sdk");
-    waiting = false;
     QVERIFY(dragged);
     QCOMPARE(message(), QStringLiteral("analyse in progress, press STOP"));
     QCOMPARE(board, before);

@@ -4,7 +4,6 @@
 // own texts, and the given digits are unchanged unless the event may change them; after
 // every event that leaves no analysis running, the board shows exactly what a full repaint
 // of the board draws. Nothing hangs.
-#include "analysis/analysis.h"
 #include "board/board.h"
 #include "board/window_state.h"
 #include "form/board_geometry.h"
@@ -298,12 +297,11 @@ private:
         bool operator==(const Hover &) const = default;
     };
 
-    // Schedules the following event before running this one: an event may start an analysis
-    // whose pause handles the rest of the storm nested inside it.
+    // One event, the following one scheduled from the event loop.
     void next()
     {
         if (!failure.isEmpty()) {
-            endPause(); // lets an analysis that the failing event left waiting end
+            endPause(); // ends an analysis that the failing event left waiting
             return;
         }
         if (left-- <= 0) {
@@ -317,8 +315,6 @@ private:
             if (auto *dialog = qobject_cast<QDialog *>(modal))
                 dialog->reject();
         const Event event = oneEvent();
-        if (!failure.isEmpty()) // found by an event nested in this one
-            return;
         QString problem = invalidState();
         if (problem.isEmpty())
             problem = wrongAfter(event);
@@ -330,15 +326,15 @@ private:
     {
         if (const QString message = form.msglabel->text(); !isWindowText(message))
             return QStringLiteral("the message line reads \"%1\"").arg(message);
-        // Compared with the givens after the event before, as an event may run nested in
-        // this one: whatever ran since then is this event or an analysis going on.
+        // Compared with the givens after the event before: whatever ran since then is this
+        // event or an analysis going on.
         const QByteArray givens = givenDigits();
         if (!event.mayChangeGivens && givens != givensSeen)
             return givenChange(givensSeen, givens);
         givensSeen = givens;
         if (hoverOption != 0 && !hoverTrail.contains(Hover{hoverField, hoverOption}))
             hoverTrail.append(Hover{hoverField, hoverOption});
-        if (waiting || analysisRunning) // its marks stay on the board until it goes on
+        if (form.analysisPaused()) // its marks stay on the board until it goes on
             return {};
         ++boardsCompared;
         return staleDrawing();
@@ -442,7 +438,7 @@ private:
         }
         case 11:
         case 12:
-            if (!waiting && gameMode == gmAnalyse)
+            if (!form.analysisPaused() && gameMode == gmAnalyse)
                 ++analysesStarted;
             QTest::mouseClick(form.GObtn, Qt::LeftButton);
             return {QStringLiteral("click on GObtn")};
@@ -457,7 +453,7 @@ private:
             QTest::mouseClick(form.solveBtn, Qt::LeftButton);
             return {QStringLiteral("click on solveBtn")};
         case 15:
-            if (waiting && pick(8) == 0) { // close in the middle of an analysis, then reopen
+            if (form.analysisPaused() && pick(8) == 0) { // close in the middle of an analysis, then reopen
                 form.close();
                 form.show();
                 return {QStringLiteral("close and reopen")};
@@ -469,7 +465,7 @@ private:
 
     void endPause()
     {
-        if (waiting)
+        if (form.analysisPaused())
             form.exitBtnClick();
     }
 
@@ -512,7 +508,7 @@ void EventStormTest::storm()
                            : 3000;
     Storm storm(*form, seed, events);
     QVERIFY2(storm.run(), qPrintable(storm.failure));
-    QVERIFY(!waiting);
+    QVERIFY(!form->analysisPaused());
     QVERIFY(storm.boardsCompared > 0);
     qInfo("seed %u: %d events, %d analyses started, board compared after %d", seed, events,
           storm.analysesStarted, storm.boardsCompared);

@@ -201,7 +201,7 @@ private slots:
 
     void refusedWhileTheAnalysisWaits()
     {
-        waiting = true;
+        pauseAnAnalysis(*form);
         for (QPushButton *button : {form->openBtn, form->saveBtn}) {
             form->msglabel->clear();
             seen = {};
@@ -212,7 +212,6 @@ private slots:
             QVERIFY(!seen.shown);
             QCOMPARE(message(), QStringLiteral("analyse in progress, press STOP"));
         }
-        waiting = false;
     }
 
     // Opening starts the solutions from 1 again; a cancelled or failed open does not.

@@ -26,9 +26,6 @@
 
 namespace {
 
-// The first puzzle of sudoku_exchange_easy_500.txt, which the analysis solves.
-const char *const easyPuzzle =
-    ".5.7.3.6...7...8.....816.......3......5...1..73..4..869.6...2.484.572.93...4.9...";
 // A puzzle of no more than ten givens: far more solutions than any test asks for.
 const char *const openPuzzle =
     "1.......2.3.......4.5.......6.......7.......8.......9........1........2........3.";
@@ -144,11 +141,9 @@ class HistoryTest : public QObject {
     // the first pause, it tries to undo first.
     void runWholeAnalysis(QString &refusal, bool &boardKeptAtPause)
     {
-        QTimer goOn;
+        press(form->GObtn);
         bool triedUndo = false;
-        connect(&goOn, &QTimer::timeout, [&] {
-            if (!waiting || stopRequest)
-                return;
+        for (int pause = 0; form->analysisPaused() && pause < 100000; ++pause) {
             if (!triedUndo) {
                 triedUndo = true;
                 const auto before = board;
@@ -157,9 +152,7 @@ class HistoryTest : public QObject {
                 boardKeptAtPause = board == before;
             }
             key(Qt::Key_Space);
-        });
-        goOn.start(1);
-        press(form->GObtn);
+        }
     }
 
 private slots:
@@ -399,8 +392,8 @@ void HistoryTest::refusedWhileTheAnalysisWaits()
     chooseMode(form->SpeedButton8);
     typeDigit(4);
     undo();
+    pauseAnAnalysis(*form);
     const TBoardState before = currentBoardState();
-    waiting = true;
     const std::pair<int, Qt::KeyboardModifiers> keys[] = {
         {Qt::Key_Z, Qt::ControlModifier},
         {Qt::Key_Y, Qt::ControlModifier},
@@ -411,9 +404,11 @@ void HistoryTest::refusedWhileTheAnalysisWaits()
         QCOMPARE(message(), QStringLiteral("analyse in progress, press STOP"));
         QVERIFY(sameState(currentBoardState(), before));
     }
-    waiting = false;
-    redo();
-    QCOMPARE(fieldOf(1).digit, std::uint8_t(4));
+    // Stopped, the analysis is one step: its undo gives back the board of its GO.
+    press(form->exitBtn);
+    QVERIFY(!sameState(currentBoardState(), before));
+    undo();
+    QVERIFY(sameState(currentBoardState(), before));
 }
 
 // Steps beyond the bound are forgotten, oldest first. Digit and Delete in turn: after more

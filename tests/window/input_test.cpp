@@ -391,33 +391,17 @@ private slots:
     void keysInAnalyseOnlyGoOn()
     {
         chooseMode(form->SpeedButton5);
-        bool waitingSeen = false;
-        QTimer::singleShot(0, form.get(), [&] {
-            waitingSeen = waiting;
-            key(Qt::Key_Space);
-        });
-        QTimer::singleShot(5000, form.get(), [] { stopRequest = true; }); // never hang
-        form->waitForGo();
-        QVERIFY(waitingSeen);
-        QVERIFY(!stopRequest);
+        pauseAnAnalysis(*form);
+        const QString find = form->msglabel->text();
+        key(Qt::Key_Space);
+        QCOMPARE(form->msglabel->text(), QStringLiteral("press GO or <space> to continue"));
+        QVERIFY(form->analysisPaused());
         for (Qt::Key code : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Space})
             key(code);
         type('5');
         QCOMPARE(cursorField, 0);
         QCOMPARE(fieldOf(1).digit, 0);
-    }
-
-    void spaceDoesNotEndAPauseOutsideAnalyse()
-    {
-        chooseMode(form->SpeedButton4);
-        bool stillWaiting = false;
-        QTimer::singleShot(0, form.get(), [&] {
-            key(Qt::Key_Space);
-            stillWaiting = waiting;
-            waiting = false;
-        });
-        form->waitForGo();
-        QVERIFY(stillWaiting);
+        QVERIFY(form->msglabel->text() != find);
     }
 
     void deleteKey_data()

@@ -1,122 +1,198 @@
-// The pause of the analysis: what ends it, and the command guard while it lasts.
+// The pauses of the analysis in the real window: what every control and key does at the pause
+// that explains a find and at the pause after it is applied.
 #include "board/window_state.h"
+#include "widgets/ClickableImage.h"
 #include "widgets/SpeedButton.h"
 #include "window_support.h"
 
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
+#include <functional>
+#include <map>
+
+namespace {
+
+const QString firstFind = "row 1:  Check Fields[1,2,4,5,6,7,8,9] (only field for option)";
+const QString secondFind = "row 5:  Check Fields[1,2,3,4,5,6,7,9] (only field for option)";
+const QString pressGoOrSpace = "press GO or <space> to continue";
+const QString busy = "analyse in progress, press STOP";
+
+// What an action at a pause leads to.
+enum class Outcome {
+    goesOn,  // the next pause: the find applied, or the next find shown
+    ends,    // the analysis ends at once, the step in hand applied: "analyses ended"
+    refused, // "analyse in progress, press STOP"; nothing else changes
+    ignored, // nothing changes, the message neither
+    redraws, // "show": the board is drawn anew without the find's marks; the pause goes on
+};
+
+using Action = std::function<void(TForm1 &)>;
+
+void click(QWidget *control)
+{
+    QTest::mouseClick(control, Qt::LeftButton);
+}
+
+void pressKey(TForm1 &form, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(&form, Qt::Key(key), modifiers);
+}
+
+const std::map<QString, Action> &actions()
+{
+    static const std::map<QString, Action> table{
+        {"GO", [](TForm1 &f) { click(f.GObtn); }},
+        {"space", [](TForm1 &f) { pressKey(f, Qt::Key_Space); }},
+        {"stop", [](TForm1 &f) { click(f.exitBtn); }},
+        {"close", [](TForm1 &f) { f.close(); }},
+        {"show", [](TForm1 &f) { click(f.optionbox); }},
+        {"new", [](TForm1 &f) { click(f.SpeedButton8); }},
+        {"play", [](TForm1 &f) { click(f.SpeedButton4); }},
+        {"analyse", [](TForm1 &f) { click(f.SpeedButton5); }},
+        {"clear", [](TForm1 &f) { click(f.clearBtn); }},
+        {"original", [](TForm1 &f) { click(f.orgBtn); }},
+        {"org. user", [](TForm1 &f) { click(f.userBtn); }},
+        {"recalculate", [](TForm1 &f) { click(f.recalcbutton); }},
+        {"solve", [](TForm1 &f) { click(f.solveBtn); }},
+        {"open", [](TForm1 &f) { click(f.openBtn); }},
+        {"save", [](TForm1 &f) { click(f.saveBtn); }},
+        {"help", [](TForm1 &f) { click(f.helpBtn); }},
+        {"undo", [](TForm1 &f) { pressKey(f, Qt::Key_Z, Qt::ControlModifier); }},
+        {"redo", [](TForm1 &f) { pressKey(f, Qt::Key_Y, Qt::ControlModifier); }},
+        {"paste", [](TForm1 &f) { pressKey(f, Qt::Key_V, Qt::ControlModifier); }},
+        {"digit", [](TForm1 &f) { pressKey(f, Qt::Key_5); }},
+        {"arrow", [](TForm1 &f) { pressKey(f, Qt::Key_Right); }},
+    };
+    return table;
+}
+
+const std::map<QString, Outcome> &outcomes()
+{
+    static const std::map<QString, Outcome> table{
+        {"GO", Outcome::goesOn},         {"space", Outcome::goesOn},
+        {"stop", Outcome::ends},         {"close", Outcome::ends},
+        {"show", Outcome::redraws},      {"new", Outcome::ignored}, // disabled
+        {"play", Outcome::ignored},      {"analyse", Outcome::refused},
+        {"clear", Outcome::refused},     {"original", Outcome::refused},
+        {"org. user", Outcome::refused}, {"recalculate", Outcome::refused},
+        {"solve", Outcome::refused},     {"open", Outcome::refused},
+        {"save", Outcome::refused},      {"help", Outcome::refused},
+        {"undo", Outcome::refused},      {"redo", Outcome::refused},
+        {"paste", Outcome::refused},     {"digit", Outcome::ignored},
+        {"arrow", Outcome::ignored},
+    };
+    return table;
+}
+
+} // namespace
 
 class PauseTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { resetWindowState(); }
-    void endedByClearingWaiting();
-    void endedByStop();
-    void returnsAtOnceWhenStopped();
-    void stopOutsideAPauseOnlySetsTheFlag();
-    void analyseBusyOnlyDuringThePause();
+    void init()
+    {
+        resetWindowState();
+        pages.clear();
+        QGuiApplication::clipboard()->setText(QString(81, '1'));
+    }
+
+    void actionAtAPause_data();
+    void actionAtAPause();
     void closingTheWindowEndsThePauseAndTheProgram();
+
+private:
+    QList<QUrl> pages;
 };
 
-void PauseTest::endedByClearingWaiting()
+void PauseTest::actionAtAPause_data()
 {
-    auto form = openWindow();
-    bool sawWaiting = false;
-    QTimer::singleShot(20, [&] {
-        sawWaiting = waiting;
-        waiting = false; // what GO and the space key do
-    });
-    form->waitForGo();
-    QVERIFY(sawWaiting);
-    QVERIFY(!waiting);
-    QVERIFY(!stopRequest);
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("pause");
+    for (const auto &[name, action] : actions())
+        for (int pause : {1, 2})
+            QTest::addRow("%s at the %s pause", qPrintable(name), pause == 1 ? "find" : "after")
+                << name << pause;
 }
 
-void PauseTest::endedByStop()
+void PauseTest::actionAtAPause()
 {
+    QFETCH(QString, action);
+    QFETCH(int, pause);
+    const PageCatcher catcher(pages);
     auto form = openWindow();
-    QTimer::singleShot(20, [&] { QTest::mouseClick(form->exitBtn, Qt::LeftButton); });
-    form->waitForGo();
-    QVERIFY(stopRequest);
-    QVERIFY(!waiting);
+    pauseAnAnalysis(*form);
+    if (pause == 2)
+        click(form->GObtn);
+    const QString shown = form->msglabel->text();
+    QCOMPARE(shown, pause == 1 ? firstFind : pressGoOrSpace);
+    const auto boardAtPause = board;
+    const QImage pictureAtPause = boardPicture(*form);
+
+    actions().at(action)(*form);
+
+    const QString said = form->msglabel->text();
+    switch (outcomes().at(action)) {
+    case Outcome::goesOn:
+        QVERIFY(form->analysisPaused());
+        QCOMPARE(said, pause == 1 ? pressGoOrSpace : secondFind);
+        QCOMPARE(board != boardAtPause, pause == 1); // a find is applied after its pause
+        break;
+    case Outcome::ends:
+        QVERIFY(!form->analysisPaused());
+        QCOMPARE(said, QStringLiteral("analyses ended"));
+        QCOMPARE(fieldOf(3).options, digitSet(8)); // the find in hand applied
+        QVERIFY(form->SpeedButton8->isEnabled() && form->SpeedButton4->isEnabled());
+        break;
+    case Outcome::refused:
+    case Outcome::ignored:
+        QVERIFY(form->analysisPaused());
+        QCOMPARE(said, outcomes().at(action) == Outcome::refused ? busy : shown);
+        QCOMPARE(board, boardAtPause);
+        QCOMPARE(boardPicture(*form), pictureAtPause);
+        QCOMPARE(gameMode, gmAnalyse);
+        QVERIFY(pages.isEmpty());
+        break;
+    case Outcome::redraws:
+        QVERIFY(form->analysisPaused());
+        QCOMPARE(said, shown);
+        QCOMPARE(board, boardAtPause);
+        QVERIFY(!form->optionbox->isChecked());
+        click(form->optionbox);
+        const QImage redrawn = boardPicture(*form);
+        if (pause == 1) // the find's marks are gone
+            QVERIFY(redrawn != pictureAtPause);
+        form->drawAllFields();
+        QCOMPARE(boardPicture(*form), redrawn);
+        break;
+    }
 }
 
-void PauseTest::returnsAtOnceWhenStopped()
-{
-    auto form = openWindow();
-    stopRequest = true;
-    bool rescued = false;
-    QTimer rescue;
-    rescue.setSingleShot(true);
-    connect(&rescue, &QTimer::timeout, [&] {
-        rescued = true;
-        waiting = false;
-    });
-    rescue.start(2000);
-    form->waitForGo();
-    QVERIFY(!rescued);
-    QVERIFY(!waiting);
-    QVERIFY(stopRequest);
-}
-
-void PauseTest::stopOutsideAPauseOnlySetsTheFlag()
-{
-    auto form = openWindow();
-    const QImage before = boardPicture(*form);
-    QTest::mouseClick(form->exitBtn, Qt::LeftButton);
-    QVERIFY(stopRequest);
-    QVERIFY(!waiting);
-    QCOMPARE(form->msglabel->text(), QStringLiteral("welcome at the Sudoku-Glomper:"));
-    QCOMPARE(boardPicture(*form), before);
-}
-
-void PauseTest::analyseBusyOnlyDuringThePause()
-{
-    auto form = openWindow();
-    QVERIFY(!form->analyseBusy());
-    QCOMPARE(form->msglabel->text(), QStringLiteral("welcome at the Sudoku-Glomper:"));
-
-    bool busy = false;
-    QTimer::singleShot(20, [&] {
-        busy = form->analyseBusy();
-        waiting = false;
-    });
-    form->waitForGo();
-    QVERIFY(busy);
-    QCOMPARE(form->msglabel->text(), QStringLiteral("analyse in progress, press STOP"));
-}
-
-// The pause runs nested in the event loop, as it does under a GO click. Closing the window
-// then sets the stop flag, ends the pause, and the program's loop ends with status 0.
-// A close that does not end the pause would leave it waiting for ever: a watchdog ends the
-// pause and the loop instead, so that the test fails at once rather than hanging.
+// Closing the window at a pause ends the analysis, and the program's loop ends with status 0.
 void PauseTest::closingTheWindowEndsThePauseAndTheProgram()
 {
     auto form = openWindow();
-    bool pauseEnded = false;
+    pauseAnAnalysis(*form);
     bool rescued = false;
     QTimer watchdog;
     watchdog.setSingleShot(true);
     connect(&watchdog, &QTimer::timeout, [&] {
         rescued = true;
-        waiting = false;
         QCoreApplication::exit(1);
     });
     watchdog.start(5000);
-    QTimer::singleShot(0, [&] {
-        QTimer::singleShot(20, form.get(), &QWidget::close);
-        form->waitForGo();
-        pauseEnded = true;
-    });
+    QTimer::singleShot(20, form.get(), &QWidget::close);
     const int status = QCoreApplication::exec();
     watchdog.stop();
-    QVERIFY2(!rescued, "closing the window did not end the pause and the program");
+    QVERIFY2(!rescued, "closing the window did not end the program");
     QCOMPARE(status, 0);
-    QVERIFY(pauseEnded);
-    QVERIFY(stopRequest);
-    QVERIFY(!waiting);
+    QVERIFY(!form->analysisPaused());
     QVERIFY(!form->isVisible());
 }
 

@@ -70,7 +70,7 @@ void ShortcutsTest::keysRunTheirCommands()
 
 void ShortcutsTest::keysRefusedWhileTheAnalysisWaits()
 {
-    waiting = true;
+    pauseAnAnalysis(*form);
     for (int keyCode : {Qt::Key_O, Qt::Key_S}) {
         form->msglabel->clear();
         QCOMPARE(dialogShownBy(keyCode), QString());
@@ -78,18 +78,20 @@ void ShortcutsTest::keysRefusedWhileTheAnalysisWaits()
     }
     form->msglabel->clear();
     key(Qt::Key_F1, Qt::NoModifier);
-    waiting = false;
     QVERIFY(opened.isEmpty());
     QCOMPARE(form->msglabel->text(), QStringLiteral("analyse in progress, press STOP"));
 }
 
-// As the close button: the window closes and a running analysis is told to stop.
+// As the close button: the window closes and a running analysis stops, its step applied.
 void ShortcutsTest::ctrlQClosesTheWindow()
 {
+    pauseAnAnalysis(*form);
     QVERIFY(form->isVisible());
     key(Qt::Key_Q);
     QVERIFY(!form->isVisible());
-    QVERIFY(stopRequest);
+    QVERIFY(!form->analysisPaused());
+    QCOMPARE(form->msglabel->text(), QStringLiteral("analyses ended"));
+    QCOMPARE(fieldOf(3).options, digitSet(8)); // row 1's hidden single
 }
 
 void ShortcutsTest::tooltipsNameTheKeys()

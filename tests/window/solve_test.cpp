@@ -121,13 +121,13 @@ private slots:
 
     void refusedWhileTheAnalysisWaits()
     {
+        pauseAnAnalysis(*form);
         const QImage before = boardPicture(*form);
-        waiting = true;
+        const auto fields = board;
         press();
-        waiting = false;
         QCOMPARE(message(), QStringLiteral("analyse in progress, press STOP"));
         QCOMPARE(solveState, ssStart);
-        QCOMPARE(fieldOf(1).digit, 0);
+        QCOMPARE(board, fields);
         QCOMPARE(boardPicture(*form), before);
     }
 };

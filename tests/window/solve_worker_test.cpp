@@ -187,7 +187,6 @@ private slots:
         QCOMPARE(outcome().fields, before.fields);
         QCOMPARE(solveState, ssStart);
         QCOMPARE(gameMode, gmAnalyse);
-        QVERIFY(!stopRequest);
         QVERIFY(!button->isChecked());
         QVERIFY(!form->optionbox->isChecked()); // GO would tick it
         QVERIFY(form->solveRunning());

@@ -2,49 +2,34 @@
 // message line at each.
 #pragma once
 
-#include "board/window_state.h"
 #include "form/TForm1.h"
 #include "widgets/SpeedButton.h"
 
 #include <QLabel>
 #include <QStringList>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 
-// Watches the window from a timer while an analysis runs inside a GO click: at every
-// pause it notes the message line and then acts, pressing GO unless told otherwise. The
-// action runs from a timer of its own, so that a pause nested inside it is still seen.
+// Starts the analysis with GO and then, at every pause it waits at, notes the message line
+// and acts: GO unless told otherwise.
 struct PauseWatcher {
     TForm1 &form;
     QStringList messages;
     std::function<void(int pause)> act;
-    QTimer timer;
-    bool pressPending = false;
 
-    explicit PauseWatcher(TForm1 &window) : form(window)
-    {
-        timer.setInterval(1);
-        QObject::connect(&timer, &QTimer::timeout, [this] { check(); });
-        timer.start();
-    }
+    explicit PauseWatcher(TForm1 &window) : form(window) {}
 
-    // A pause that begins with stopRequest set ends after one pass of events, whatever
-    // is pressed in it; whether this timer falls into that pass is chance, so it is no
-    // pause a person could act in and is not counted.
-    void check()
+    void run()
     {
-        if (!waiting || stopRequest || pressPending)
-            return;
-        messages << form.msglabel->text();
-        pressPending = true;
-        QTimer::singleShot(0, &timer, [this, pause = int(messages.size())] {
-            pressPending = false;
+        QTest::mouseClick(form.GObtn, Qt::LeftButton);
+        constexpr int mostPauses = 100000; // an analysis that repeats a report waits for ever
+        for (int pause = 1; form.analysisPaused() && pause <= mostPauses; ++pause) {
+            messages << form.msglabel->text();
             if (act)
                 act(pause);
             else
                 QTest::mouseClick(form.GObtn, Qt::LeftButton);
-        });
+        }
     }
 };

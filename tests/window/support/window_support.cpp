@@ -2,7 +2,9 @@
 
 #include "board/window_state.h"
 #include "widgets/PaintSurface.h"
+#include "widgets/SpeedButton.h"
 
+#include <QCheckBox>
 #include <QDesktopServices>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -20,6 +22,17 @@ std::unique_ptr<TForm1> openWindow(const QStringList &arguments)
     if (!QTest::qWaitForWindowExposed(form.get()))
         qWarning("window not exposed");
     return form;
+}
+
+void pauseAnAnalysis(TForm1 &form)
+{
+    placePuzzle(easyPuzzle);
+    form.drawAllFields();
+    gameMode = gmAnalyse;
+    form.optionbox->setChecked(true);
+    QTest::mouseClick(form.GObtn, Qt::LeftButton);
+    if (!form.analysisPaused())
+        qFatal("the analysis did not pause");
 }
 
 QImage boardPicture(TForm1 &form)

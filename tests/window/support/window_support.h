@@ -36,6 +36,16 @@ std::unique_ptr<QMimeData> draggedFiles(const QStringList &paths);
 // the board as its original digits and works out the options; draws nothing.
 void placePuzzle(std::string_view puzzle);
 
+// The first puzzle of sudoku_exchange_easy_500.txt, which the analysis solves; it begins with
+// a hidden single in row 1.
+constexpr const char *easyPuzzle =
+    ".5.7.3.6...7...8.....816.......3......5...1..73..4..869.6...2.484.572.93...4.9...";
+
+// Puts easyPuzzle on the board (placePuzzle) and shows it, chooses mode "analyse" with
+// "show" ticked and presses GO: the window then waits at the analysis's first pause, with the
+// first find drawn on the board.
+void pauseAnAnalysis(TForm1 &form);
+
 // A game file's bytes: an original 5 in column 2, row 3 (field 20) and the user's 8 in
 // column 9, row 1 (field 9).
 QByteArray sampleGame();
