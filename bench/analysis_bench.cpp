@@ -6,6 +6,7 @@
 #include "board/board.h"
 #include "board/window_state.h"
 #include "puzzle_folder.h"
+#include "engine_fixture.h"
 #include "puzzle_sets.h"
 #include "trial_reference.h"
 
@@ -59,7 +60,7 @@ struct SteppingAnalyses {
         resetWindowState();
         loadPuzzle(puzzle);
         solved = false;
-        TAnalysis analysis;
+        TAnalysis analysis(testAnalyser(), board);
         int pauses = 0;
         double resumed = cpuMicroseconds();
         // One pause: the time since the last one; an analysis that keeps reporting the same

@@ -7,6 +7,7 @@
 #include "board/board.h"
 #include "board/window_state.h"
 #include "puzzle_folder.h"
+#include "engine_fixture.h"
 #include "puzzle_sets.h"
 #include "solve/solver.h"
 
@@ -86,7 +87,7 @@ void pressSolve(unsigned limit)
 // GO pressed at every step; an analysis that keeps reporting the same thing is stopped.
 void analyseBoard()
 {
-    TAnalysis analysis;
+    TAnalysis analysis(testAnalyser(), board);
     unsigned steps = 0;
     while (analysis.next())
         if (++steps > 10000)

@@ -5,6 +5,7 @@
 #include "board/board.h"
 #include "board/window_state.h"
 #include "puzzle_folder.h"
+#include "engine_fixture.h"
 #include "puzzle_sets.h"
 #include "solve/solver.h"
 #include "solver_literal.h"

@@ -2,6 +2,7 @@
 
 #include "board/board.h"
 #include "board/window_state.h"
+#include "engine_fixture.h"
 #include "puzzle_sets.h"
 #include "solve/solver.h"
 

@@ -112,10 +112,12 @@ QJsonObject jsonSummary(const TPuzzleSource &source, const QString &puzzle,
 
 } // namespace
 
-void analyseCommand(const TCliOptions &options, const TPuzzleSource &source, QByteArray &out)
+void analyseCommand(TEngine &engine, const TCliOptions &options, const TPuzzleSource &source,
+                    QByteArray &out)
 {
-    const QString puzzle = boardLine();
-    const TAnalysisRecord record = recordAnalysis(options.maxSteps);
+    const QString puzzle = boardLine(engine.board);
+    const TAnalysisRecord record =
+        recordAnalysis(engine.analyser(), engine.board, options.maxSteps);
     const TStrategyCounts counts = countStrategies(record.steps);
     if (options.format == TFormat::json) {
         QJsonObject object = jsonSummary(source, puzzle, record, counts);

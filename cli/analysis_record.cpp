@@ -1,15 +1,13 @@
 #include "analysis_record.h"
 
-#include "analysis/analysis.h"
-
 namespace {
 
 // The step with what it takes from the board as it stands before it is applied.
-TStep recordStep(const TAnalysisStep &step)
+TStep recordStep(const TBoard &fields, const TAnalysisStep &step)
 {
     TStep recorded{step.kind, step.setSize, step.message, {}, {}};
     for (std::uint8_t field = 1; field <= 81; ++field) {
-        const TOptions was = fieldOf(field).options;
+        const TOptions was = fieldOf(fields, field).options;
         const TOptions gone = was & step.removed[field - 1u];
         if (!gone)
             continue;
@@ -24,11 +22,11 @@ TStep recordStep(const TAnalysisStep &step)
 
 } // namespace
 
-TAnalysisRecord recordAnalysis(unsigned maxSteps)
+TAnalysisRecord recordAnalysis(TAnalyser &analyser, TBoard &fields, unsigned maxSteps)
 {
     TAnalysisRecord record;
     bool limitReached = false;
-    TAnalysis analysis;
+    TAnalysis analysis(analyser, fields);
     while (const TAnalysisStep *step = analysis.next()) {
         if (step->isEnd()) {
             record.lastMessage = step->message;
@@ -36,7 +34,7 @@ TAnalysisRecord recordAnalysis(unsigned maxSteps)
                 record.end = TAnalysisEnd::solved;
             continue;
         }
-        record.steps.push_back(recordStep(*step));
+        record.steps.push_back(recordStep(fields, *step));
         if (!step->hasAfter()) { // the same report would come after every GO
             record.lastMessage = step->message;
             record.end = TAnalysisEnd::insufficient;

@@ -5,7 +5,7 @@
 // person would end it.
 #pragma once
 
-#include "analysis/step.h"
+#include "analysis/analysis.h"
 
 #include <cstdint>
 #include <string>
@@ -42,4 +42,4 @@ struct TAnalysisRecord {
 };
 
 // Analyses the board, which it leaves as the analysis left it; at most maxSteps steps.
-TAnalysisRecord recordAnalysis(unsigned maxSteps);
+TAnalysisRecord recordAnalysis(TAnalyser &analyser, TBoard &fields, unsigned maxSteps);

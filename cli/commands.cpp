@@ -1,14 +1,24 @@
 #include "commands.h"
 
-#include "board/board.h"
-#include "board/window_state.h"
-
-void loadPuzzle(const TGameRecord &record, bool withOptions)
+void loadPuzzle(TEngine &engine, const TGameRecord &record, bool withOptions)
 {
-    unpackBoard(record);
+    unpackBoard(record, engine.board);
     if (withOptions)
-        recalcOptions();
-    solveState = ssStart;
+        recalcOptions(engine.board);
+    engine.solveState = ssStart;
+}
+
+TCommandRun commandRun(TCommand command)
+{
+    switch (command) {
+    case TCommand::solve:
+        return solveCommand;
+    case TCommand::count:
+        return countCommand;
+    case TCommand::analyse:
+        return analyseCommand;
+    }
+    return solveCommand;
 }
 
 QByteArray outputHeader(const TCliOptions &options)

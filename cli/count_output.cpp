@@ -13,11 +13,12 @@ const char *verdict(unsigned found)
 
 } // namespace
 
-void countCommand(const TCliOptions &options, const TPuzzleSource &source, QByteArray &out)
+void countCommand(TEngine &engine, const TCliOptions &options, const TPuzzleSource &source,
+                  QByteArray &out)
 {
-    const QString puzzle = boardLine();
+    const QString puzzle = boardLine(engine.board);
     unsigned found = 0;
-    const bool exhausted = pressSolve(options.limit, [&] { ++found; });
+    const bool exhausted = pressSolve(engine, options.limit, [&] { ++found; });
     const QString number = QString::number(found);
     if (options.format == TFormat::plain) {
         // "2+": at least two; the search stopped at the limit.

@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 
 #include <cstdio>
+#include <mutex>
 
 #include <unistd.h>
 
@@ -20,6 +21,8 @@ struct TProgress {
 };
 
 TProgress progress;
+// Puzzles run on several threads report from each of them: one line at a time.
+std::mutex stderrLock;
 
 void clearLine()
 {
@@ -67,6 +70,7 @@ bool progressShown()
 
 void reportProblem(const QString &text)
 {
+    const std::lock_guard<std::mutex> held(stderrLock);
     clearLine();
     std::fprintf(stderr, "%s\n", qPrintable(text));
 }
@@ -81,6 +85,7 @@ void startProgress(std::int64_t total)
 
 void puzzleDone()
 {
+    const std::lock_guard<std::mutex> held(stderrLock);
     ++progress.done;
     if (!progress.shown)
         return;
@@ -91,5 +96,6 @@ void puzzleDone()
 
 void endProgress()
 {
+    const std::lock_guard<std::mutex> held(stderrLock);
     clearLine();
 }

@@ -5,46 +5,58 @@
 #include "input.h"
 #include "options.h"
 #include "output.h"
+#include "parallel_run.h"
 #include "version.h"
 
 #include <QCoreApplication>
 
+#include <memory>
+
 namespace {
 
-using TCommandRun = void (*)(const TCliOptions &, const TPuzzleSource &, QByteArray &);
-
-TCommandRun commandRun(TCommand command)
-{
-    switch (command) {
-    case TCommand::solve:
-        return solveCommand;
-    case TCommand::count:
-        return countCommand;
-    case TCommand::analyse:
-        return analyseCommand;
-    }
-    return solveCommand;
-}
-
-// Every puzzle in turn, its output written out soon after it is complete.
-int run(const TCliOptions &options)
+// Every puzzle in turn on this thread, its output written out soon after it is complete.
+bool runInTurn(const TCliOptions &options)
 {
     const TCommandRun command = commandRun(options.command);
     const bool analyse = options.command == TCommand::analyse;
+    const auto engine = std::make_unique<TEngine>();
+    engine->writeEarly = [](QByteArray &out) {
+        writeOut(out);
+        out.clear();
+    };
     QByteArray out; // kept from puzzle to puzzle, with its memory
     const auto onePuzzle = [&](const TPuzzleSource &source, const TGameRecord &record) {
-        loadPuzzle(record, analyse);
-        command(options, source, out);
+        loadPuzzle(*engine, record, analyse);
+        command(*engine, options, source, out);
         writeOut(out);
         out.resize(0);
         puzzleDone();
     };
+    const bool allRead = readInputs(options.inputs, onePuzzle, flushOut);
+    flushOut();
+    return allRead;
+}
+
+// The puzzles on options.jobs threads, written in the same order.
+bool runSideBySide(const TCliOptions &options)
+{
+    TParallelRun run(options, options.jobs);
+    const bool allRead = readInputs(
+        options.inputs,
+        [&](const TPuzzleSource &source, const TGameRecord &record) { run.add(source, record); },
+        [&] { run.flush(); });
+    run.finish();
+    flushOut();
+    return allRead;
+}
+
+int run(const TCliOptions &options)
+{
     startProgress(progressShown() ? countPuzzles(options.inputs) : -1);
     bool allRead = true;
     try {
         writeOut(outputHeader(options));
-        allRead = readInputs(options.inputs, onePuzzle, flushOut);
-        flushOut();
+        allRead = options.jobs > 1 ? runSideBySide(options) : runInTurn(options);
     } catch (const TOutputClosed &) {
         // The reader has gone: nothing more is wanted.
     }

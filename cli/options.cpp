@@ -3,7 +3,9 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cstdio>
+#include <thread>
 
 namespace {
 
@@ -29,6 +31,11 @@ const QCommandLineOption
 const QCommandLineOption
     stepsOption(QStringLiteral("steps"),
                 QStringLiteral("analyse: every step's message and what it removes and places."));
+const QCommandLineOption
+    jobsOption(QStringList{QStringLiteral("j"), QStringLiteral("jobs")},
+               QStringLiteral("Puzzles run side by side (the machine's cores); the output is the "
+                              "same, in input order."),
+               QStringLiteral("N"));
 const QCommandLineOption maxStepsOption(QStringLiteral("max-steps"),
                                         QStringLiteral("analyse: steps a puzzle may take (10000)."),
                                         QStringLiteral("N"), QStringLiteral("10000"));
@@ -38,7 +45,7 @@ void setUpParser(QCommandLineParser &parser)
     parser.setApplicationDescription(summary);
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addOptions({limitOption, formatOption, stepsOption, maxStepsOption});
+    parser.addOptions({limitOption, formatOption, stepsOption, maxStepsOption, jobsOption});
     parser.addPositionalArgument(QStringLiteral("command"),
                                  QStringLiteral("solve, count or analyse"));
     parser.addPositionalArgument(QStringLiteral("files"),
@@ -84,6 +91,11 @@ std::optional<unsigned> positive(const QString &text, unsigned max)
     if (!ok || n < 1 || n > max)
         return std::nullopt;
     return unsigned(n);
+}
+
+unsigned machineCores()
+{
+    return std::max(1u, std::thread::hardware_concurrency());
 }
 
 // The options that belong to one command only, and the values that must make sense.
@@ -138,5 +150,11 @@ std::optional<TCliOptions> parseOptions(const QStringList &arguments)
         return usageError(QStringLiteral("--limit and --max-steps take a whole number from 1"));
     o.limit = *limit;
     o.maxSteps = *maxSteps;
+    constexpr unsigned manyJobs = 1024;
+    const auto jobs = parser.isSet(jobsOption) ? positive(parser.value(jobsOption), manyJobs)
+                                               : std::optional<unsigned>(machineCores());
+    if (!jobs)
+        return usageError(QStringLiteral("--jobs takes a whole number from 1 to 1024"));
+    o.jobs = *jobs;
     return checked(parser, o);
 }

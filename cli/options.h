@@ -15,6 +15,7 @@ struct TCliOptions {
     unsigned limit = 1;        // solutions searched for, per puzzle
     bool steps = false;        // analyse: every step, not only the summary
     unsigned maxSteps = 10000; // analyse: steps a puzzle may take
+    unsigned jobs = 1;         // puzzles run side by side
     QStringList inputs;        // files; "-" for standard input; none means standard input
 };
 

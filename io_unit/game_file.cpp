@@ -100,21 +100,21 @@ bool writeRecord(const QString &path, const TGameRecord &record)
 
 } // namespace
 
-void packBoard(TGameRecord &record)
+void packBoard(const TBoard &fields, TGameRecord &record)
 {
     for (unsigned column = 1; column <= 9; ++column)
         for (unsigned row = 1; row <= 9; ++row) {
-            const TField &f = fieldAt(column, row);
+            const TField &f = fieldAt(fields, column, row);
             record[digitOffset(column, row)] = f.digit;
             record[digitOffset(column, row) + 1] = f.digit != 0 && f.origin == orOriginal;
         }
 }
 
-void unpackBoard(const TGameRecord &record)
+void unpackBoard(const TGameRecord &record, TBoard &fields)
 {
     for (unsigned column = 1; column <= 9; ++column)
         for (unsigned row = 1; row <= 9; ++row) {
-            TField &f = fieldAt(column, row);
+            TField &f = fieldAt(fields, column, row);
             f.digit = record[digitOffset(column, row)];
             if (f.digit == 0)
                 f.origin = orFree;

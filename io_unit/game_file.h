@@ -2,6 +2,8 @@
 // and the routines that save, open and load it at start.
 #pragma once
 
+#include "board/board.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -36,10 +38,19 @@ using TAskPath = std::function<QString()>;
 // Shows a window title.
 using TShowTitle = std::function<void(const QString &)>;
 
-// The board into a record: each field's digit, and 1 for a digit of the original puzzle.
-void packBoard(TGameRecord &record);
-// A record onto the board: digits and origins; the options are left as they are.
-void unpackBoard(const TGameRecord &record);
+// A board into a record: each field's digit, and 1 for a digit of the original puzzle.
+void packBoard(const TBoard &fields, TGameRecord &record);
+// A record onto a board: digits and origins; the options are left as they are.
+void unpackBoard(const TGameRecord &record, TBoard &fields);
+// The same with the window's board.
+inline void packBoard(TGameRecord &record)
+{
+    packBoard(board, record);
+}
+inline void unpackBoard(const TGameRecord &record)
+{
+    unpackBoard(record, board);
+}
 
 // Packs the board into recordBuf, asks for a file and writes the record there; gameName
 // becomes the chosen name, also when writing fails. An existing file is replaced only by a

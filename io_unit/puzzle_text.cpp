@@ -84,11 +84,11 @@ TGameRecord puzzleRecord(const TPuzzleDigits &digits)
     return record;
 }
 
-QString boardLine(bool originalsOnly)
+QString boardLine(const TBoard &fields, bool originalsOnly)
 {
     QString line(81, u'.');
     for (unsigned field = 1; field <= 81; ++field) {
-        const TField &f = fieldOf(field);
+        const TField &f = fieldOf(fields, field);
         if (f.digit != 0 && (!originalsOnly || f.origin == orOriginal))
             line[field - 1] = QChar(u'0' + f.digit);
     }

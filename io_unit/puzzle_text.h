@@ -31,6 +31,11 @@ bool holdsNoCells(QStringView line);
 // The record of a puzzle: its digits, each flagged as original.
 TGameRecord puzzleRecord(const TPuzzleDigits &digits);
 
-// The board as 81 characters row by row: its digits, '.' for an empty field. With
+// A board as 81 characters row by row: its digits, '.' for an empty field. With
 // originalsOnly, digits of other origins count as empty.
-QString boardLine(bool originalsOnly = false);
+QString boardLine(const TBoard &fields, bool originalsOnly = false);
+// The window's board so.
+inline QString boardLine(bool originalsOnly = false)
+{
+    return boardLine(board, originalsOnly);
+}

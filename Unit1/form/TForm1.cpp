@@ -96,7 +96,7 @@ TForm1::TForm1(const QStringList &arguments, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      commandLine(arguments), analysisPlayer(*this, [this] { analysisEnded(); })
+      commandLine(arguments), analysisPlayer(board, *this, [this] { analysisEnded(); })
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(texts::titleAtCreation));

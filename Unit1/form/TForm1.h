@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 
 class Canvas;
@@ -67,12 +68,15 @@ public:
 
     // The solve command's search on its worker thread (solve_worker.cpp). A press waits
     // solveAnswerWait for the answer and goes on without it after that (a zero wait: at
-    // once); solveSearch is the search it runs. Tests shorten the one and slow the other.
+    // once); solveSearch is the search it runs, on a copy of the board. Tests shorten the one
+    // and slow the other.
     bool solveRunning() const;
     bool solveBusy();
     static constexpr std::chrono::milliseconds quickAnswerWait{30}; // too short to notice
     std::chrono::milliseconds solveAnswerWait = quickAnswerWait;
-    std::uint8_t (*solveSearch)(std::uint8_t state) = backtrackSolve;
+    TSolver solver;
+    std::function<std::uint8_t(TBoard &fields, std::uint8_t state)> solveSearch =
+        [this](TBoard &fields, std::uint8_t state) { return solver.press(fields, state); };
 
     // Board drawing.
     QRect fieldRect(std::uint8_t field) const;

@@ -1,13 +1,15 @@
 #include "form/analysis_player.h"
 
-AnalysisPlayer::AnalysisPlayer(BoardView &boardView, std::function<void()> ended)
-    : view(boardView), onEnd(std::move(ended))
+AnalysisPlayer::AnalysisPlayer(TBoard &fields, BoardView &boardView, std::function<void()> ended)
+    : board(fields), view(boardView), onEnd(std::move(ended))
 {
 }
 
 void AnalysisPlayer::start()
 {
-    analysis = std::make_unique<TAnalysis>();
+    if (!analyser)
+        analyser = std::make_unique<TAnalyser>();
+    analysis = std::make_unique<TAnalysis>(*analyser, board);
     showNext();
 }
 

@@ -11,9 +11,9 @@
 
 class AnalysisPlayer {
 public:
-    // view: where the steps are drawn; ended: called once an analysis has shown its last
-    // pause and gone on, or was stopped.
-    AnalysisPlayer(BoardView &view, std::function<void()> ended);
+    // fields: the board analysed; view: where it and the steps are drawn; ended: called once
+    // an analysis has shown its last pause and gone on, or was stopped.
+    AnalysisPlayer(TBoard &fields, BoardView &view, std::function<void()> ended);
 
     // True from start() until the analysis ends; it then always waits at a pause.
     bool running() const { return analysis != nullptr; }
@@ -32,8 +32,10 @@ private:
     void showApplied();
     void end();
 
+    TBoard &board;
     BoardView &view;
     std::function<void()> onEnd;
+    std::unique_ptr<TAnalyser> analyser; // made at the first GO, kept for the next ones
     std::unique_ptr<TAnalysis> analysis;
     const TAnalysisStep *step = nullptr;
     TPause pause = TPause::find;

@@ -1,7 +1,7 @@
 // The solve command's search on a worker thread, so that no board freezes the window.
 //
-// A press copies the board to the worker, whose search works on its own board (each thread
-// has one, board.h), and waits a moment for the answer. Most searches answer within
+// A press copies the board to the worker, whose search works on that copy, and waits a
+// moment for the answer. Most searches answer within
 // microseconds; the press then shows the answer at once and looks and behaves as if it had
 // searched on the window's thread. A search that takes longer goes on while the window
 // answers: it shows the busy cursor, refuses the guarded commands and GO, ignores edits of
@@ -9,14 +9,12 @@
 // word. "stop" and closing the window cancel the search (solve/cancel.h), which leaves
 // board, solve state and count as they were before the press.
 //
-// The solver's memory between presses (solve/) belongs to the one search running: a search
-// starts only when none runs, and the worker's lock orders each search after what the window
-// did before it and before what the window does with its answer.
+// The window's solver, with its memory between presses, belongs to the one search running: a
+// search starts only when none runs, and the worker's lock orders each search after what the
+// window did before it and before what the window does with its answer.
 #include "board/window_state.h"
 #include "form/TForm1.h"
 #include "form/texts.h"
-#include "solve/cancel.h"
-#include "solve/ordered_search.h"
 
 #include <QMetaObject>
 
@@ -36,11 +34,11 @@ template <class SendWord> void runSearches(TSolveWorker &worker, SendWord sendWo
         worker.hasSearch = false;
         const auto search = worker.search;
         const std::uint8_t state = worker.state;
-        board = worker.fields;
+        TBoard fields = worker.fields;
         held.unlock();
-        const std::uint8_t found = search(state);
+        const std::uint8_t found = search(fields, state);
         held.lock();
-        worker.answer = {found, board};
+        worker.answer = {found, fields};
         worker.hasAnswer = true;
         held.unlock();
         worker.wake.notify_all();
@@ -85,8 +83,9 @@ bool TForm1::startSolveWorker()
 void TForm1::startSolveSearch()
 {
     if (!startSolveWorker()) { // no thread to be had: the search runs on this one
-        const std::uint8_t found = solveSearch(solveState);
-        showSolveAnswer({found, board});
+        TBoard fields = board;
+        const std::uint8_t found = solveSearch(fields, solveState);
+        showSolveAnswer({found, fields});
         return;
     }
     {
@@ -137,15 +136,15 @@ void TForm1::endSolveSearch()
 {
     if (!solveRunning())
         return;
-    cancelRequest = true;
+    solver.cancel.request();
     {
         std::unique_lock<std::mutex> held(solveWorker.lock);
         solveWorker.wake.wait(held, [this] { return solveWorker.hasAnswer; });
         solveWorker.hasAnswer = false;
     }
     solveSearching = false;
-    cancelRequest = false;
-    forgetSearch();
+    solver.cancel.clear();
+    solver.forget();
     unsetCursor();
 }
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -25,7 +26,7 @@ struct TSolveWorker {
     std::condition_variable wake;
     bool quit = false;
     bool hasSearch = false;
-    std::uint8_t (*search)(std::uint8_t state) = nullptr;
+    std::function<std::uint8_t(TBoard &fields, std::uint8_t state)> search;
     std::uint8_t state = 0;
     std::array<TField, 81> fields{};
     bool hasAnswer = false;

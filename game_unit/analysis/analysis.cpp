@@ -6,7 +6,10 @@
 #include "analysis/triple.h"
 #include "board/board.h"
 
-TAnalysis::TAnalysis() : steps(run()) {}
+TAnalysis::TAnalysis(TAnalyser &owner, TBoard &fields)
+    : analyser(owner), board(fields), steps(run())
+{
+}
 
 const TAnalysisStep *TAnalysis::next()
 {
@@ -17,7 +20,7 @@ const TAnalysisStep *TAnalysis::next()
 void TAnalysis::applyShown()
 {
     if (!applied)
-        applyStep(step);
+        applyStep(board, step);
     applied = true;
 }
 
@@ -28,7 +31,7 @@ bool TAnalysis::subsetStage()
         for (unsigned u = 1; u <= 27; ++u) {
             if (stopRequested)
                 return false;
-            if (findSubset(step, n, u))
+            if (findSubset(analyser.scratch, board, step, n, u))
                 return true;
         }
     return false;
@@ -39,7 +42,7 @@ bool TAnalysis::rowTripleStage()
 {
     for (unsigned r = 1; r <= 9; ++r)
         for (unsigned t = 1; t <= 3; ++t)
-            if (findRowTriple(step, t, r))
+            if (findRowTriple(board, step, t, r))
                 return true;
     return false;
 }
@@ -48,7 +51,7 @@ bool TAnalysis::columnTripleStage()
 {
     for (unsigned c = 1; c <= 9; ++c)
         for (unsigned t = 1; t <= 3; ++t)
-            if (findColumnTriple(step, c, t))
+            if (findColumnTriple(board, step, c, t))
                 return true;
     return false;
 }
@@ -78,7 +81,7 @@ TGenerator<TAnalysisStep> TAnalysis::run()
             co_yield shown();
             continue;
         }
-        if (boardSolved()) {
+        if (boardSolved(board)) {
             co_yield ending(TStepKind::gameSolved, analysisTexts::gameSolved);
             co_return;
         }
@@ -94,14 +97,14 @@ TGenerator<TAnalysisStep> TAnalysis::run()
                 co_yield ending(TStepKind::terminated, analysisTexts::terminated);
                 co_return;
             }
-            if (boardSolved()) {
+            if (boardSolved(board)) {
                 co_yield ending(TStepKind::gameSolved, analysisTexts::gameSolved);
                 co_return;
             }
             continue;
         }
 
-        if (findZeroOptionField(step)) {
+        if (findZeroOptionField(analyser.trial, board, step)) {
             co_yield shown();
             if (stopRequested) {
                 co_yield ending(TStepKind::terminated, analysisTexts::terminated);
@@ -109,7 +112,7 @@ TGenerator<TAnalysisStep> TAnalysis::run()
             }
             continue;
         }
-        if (boardSolved())
+        if (boardSolved(board))
             co_yield ending(TStepKind::gameSolved, analysisTexts::gameSolved);
         co_return;
     }

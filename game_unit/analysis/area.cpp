@@ -2,11 +2,6 @@
 
 #include "analysis/texts.h"
 
-TAreaOptions areaBuf{};
-TAreaOptions crossBuf{};
-TAreaOptions markBuf{};
-std::uint16_t chosen = 0;
-
 namespace {
 
 // The positions a..b as a set.
@@ -17,12 +12,12 @@ std::uint16_t positionRange(unsigned a, unsigned b)
 
 } // namespace
 
-void firstChoice(unsigned n) { chosen = positionRange(1, n); }
+void firstChoice(std::uint16_t &chosen, unsigned n) { chosen = positionRange(1, n); }
 
 // Scans down from position 9 gathering members; the first member that can move up takes
 // the gathered ones right behind it. When all n were gathered at the top end, the walk is
 // over and they go back where they were.
-bool nextChoice(unsigned n)
+bool nextChoice(std::uint16_t &chosen, unsigned n)
 {
     unsigned gathered = 0;
     for (unsigned p = 9; p >= 1; --p) {
@@ -52,15 +47,14 @@ const TChoiceTable &choices()
 {
     static const TChoiceTable table = [] {
         TChoiceTable walked{};
-        const std::uint16_t kept = chosen;
         for (unsigned n = 1; n <= 4; ++n) {
             unsigned i = 0;
-            firstChoice(n);
+            std::uint16_t chosen = 0;
+            firstChoice(chosen, n);
             do
                 walked[n][i++] = chosen;
-            while (nextChoice(n));
+            while (nextChoice(chosen, n));
         }
-        chosen = kept;
         return walked;
     }();
     return table;
@@ -74,17 +68,17 @@ std::span<const std::uint16_t> choiceTable(unsigned n)
 }
 
 // An area out of range reads as fields without options and is stored nowhere.
-void loadArea(unsigned u)
+void loadArea(TAreaOptions &areaBuf, const TBoard &fields, unsigned u)
 {
     for (unsigned k = 1; k <= 9; ++k)
-        areaBuf[k] = isArea(u) ? board[areaCells[u][k]].options : 0;
+        areaBuf[k] = isArea(u) ? fields[areaCells[u][k]].options : 0;
 }
 
-void storeArea(unsigned u)
+void storeArea(const TAreaOptions &areaBuf, TBoard &fields, unsigned u)
 {
     if (isArea(u))
         for (unsigned k = 1; k <= 9; ++k)
-            board[areaCells[u][k]].options = areaBuf[k];
+            fields[areaCells[u][k]].options = areaBuf[k];
 }
 
 void drawArea(BoardView &view, unsigned u)
@@ -93,8 +87,9 @@ void drawArea(BoardView &view, unsigned u)
         view.drawField(areaField(u, k));
 }
 
-void addAreaMarks(TAnalysisStep &step, unsigned u)
+void addAreaMarks(const TAreaScratch &scratch, TAnalysisStep &step, unsigned u)
 {
+    const TAreaOptions &crossBuf = scratch.crossBuf, &markBuf = scratch.markBuf;
     for (unsigned k = 1; k <= 9; ++k) {
         const std::uint8_t field = areaField(u, k);
         for (std::uint8_t d = 1; d <= 9; ++d) {

@@ -65,7 +65,7 @@ const std::array<TSpread, 512> spreadTable = [] {
 }();
 
 // The positions of digit d are bits 9 (d - 1) % 7 .. + 8 of spread[(d - 1) / 7].
-TSpread digitPositions()
+TSpread digitPositions(const TAreaOptions &areaBuf)
 {
     TSpread spread{};
     for (unsigned p = 1; p <= 9; ++p) {
@@ -135,10 +135,10 @@ int firstMarked(const std::uint64_t *candidates, unsigned words, unsigned from, 
 // The first combination, from index `from` on, that removes something from areaBuf as it
 // stands; -1 when none does. Words: how many 64-bit words the combinations of n fill.
 template <unsigned words>
-int firstRemoving(unsigned n, unsigned from)
+int firstRemoving(const TAreaOptions &areaBuf, unsigned n, unsigned from)
 {
     const TDigitTables &tables = digitTables[n];
-    const TSpread spread = digitPositions();
+    const TSpread spread = digitPositions(areaBuf);
     std::uint64_t touching[9][words], holding[9][words], straddling[words] = {};
     for (unsigned d = 0; d < 9; ++d) {
         const unsigned positions = positionsOf(spread, d);
@@ -171,10 +171,10 @@ TWordPair wordPair(const TCombinationBits &bits)
 }
 
 // firstRemoving<2> on word pairs.
-int firstRemovingPaired(unsigned n, unsigned from)
+int firstRemovingPaired(const TAreaOptions &areaBuf, unsigned n, unsigned from)
 {
     const TDigitTables &tables = digitTables[n];
-    const TSpread spread = digitPositions();
+    const TSpread spread = digitPositions(areaBuf);
     TWordPair touching[9][1], holding[9][1], straddling = {0, 0};
     for (unsigned d = 0; d < 9; ++d) {
         const unsigned positions = positionsOf(spread, d);
@@ -192,7 +192,7 @@ int firstRemovingPaired(unsigned n, unsigned from)
 
 // For single positions the unions outside each position come from unions of the
 // positions before it and after it.
-int firstRemovingSingle(unsigned from)
+int firstRemovingSingle(const TAreaOptions &areaBuf, unsigned from)
 {
     std::array<TOptions, 11> after{};
     for (unsigned p = 9; p >= 1; --p)
@@ -208,20 +208,20 @@ int firstRemovingSingle(unsigned from)
     return -1;
 }
 
-int firstRemoving(unsigned n, unsigned from)
+int firstRemoving(const TAreaOptions &areaBuf, unsigned n, unsigned from)
 {
     switch (n) {
     case 1:
-        return firstRemovingSingle(from);
+        return firstRemovingSingle(areaBuf, from);
     case 2:
-        return firstRemoving<1>(n, from);
+        return firstRemoving<1>(areaBuf, n, from);
     default:
-        return firstRemovingPaired(n, from);
+        return firstRemovingPaired(areaBuf, n, from);
     }
 }
 
 // Bits of areaBuf that the counters do not see.
-bool strayBits()
+bool strayBits(const TAreaOptions &areaBuf)
 {
     TOptions stray = 0;
     for (unsigned p = 1; p <= 9; ++p)
@@ -233,13 +233,13 @@ bool strayBits()
 
 // The counts of firstRemoving, over two words for every size; the combinations past the
 // table's count stand in no table, so they count as straddled by no digit.
-void tallySettledArea(TSettledTally &tally, unsigned n)
+void tallySettledArea(const TAreaOptions &areaBuf, TSettledTally &tally, unsigned n)
 {
     tally.setSize = 0;
-    if (strayBits())
+    if (strayBits(areaBuf))
         return;
     const TDigitTables &tables = digitTables[n];
-    const TSpread spread = digitPositions();
+    const TSpread spread = digitPositions(areaBuf);
     std::uint64_t touching[9][2], holding[9][2], straddling[9][2], inside[4][2], confined[4][2];
     for (unsigned d = 0; d < 9; ++d) {
         tally.positions[d] = std::uint16_t(positionsOf(spread, d));
@@ -292,20 +292,22 @@ bool removesNothingWithout(const TSettledTally &tally, unsigned n, unsigned d, s
     return true;
 }
 
-bool mayRemove(unsigned n)
+bool mayRemove(const TAreaOptions &areaBuf, unsigned n)
 {
-    return strayBits() || firstRemoving(n, 0) >= 0;
+    return strayBits(areaBuf) || firstRemoving(areaBuf, n, 0) >= 0;
 }
 
-bool quickEliminateSubsets(unsigned n)
+bool quickEliminateSubsets(TAreaScratch &scratch, unsigned n)
 {
-    if (strayBits()) // bits the counters do not see
-        return eliminateSubsets(n);
+    const TAreaOptions &areaBuf = scratch.areaBuf;
+    if (strayBits(areaBuf)) // bits the counters do not see
+        return eliminateSubsets(scratch, n);
 
     const TDigitTables &tables = digitTables[n];
     TOptions removed = 0;
-    for (int i = firstRemoving(n, 0); i >= 0; i = firstRemoving(n, unsigned(i) + 1))
-        removed |= eliminateCombination(n, tables.combination[unsigned(i)]);
-    chosen = tables.combination[tables.count - 1];
+    for (int i = firstRemoving(areaBuf, n, 0); i >= 0;
+         i = firstRemoving(areaBuf, n, unsigned(i) + 1))
+        removed |= eliminateCombination(scratch, n, tables.combination[unsigned(i)]);
+    scratch.chosen = tables.combination[tables.count - 1];
     return removed != 0;
 }

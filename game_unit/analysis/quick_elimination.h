@@ -2,17 +2,18 @@
 // at once, bit by bit, and only those that remove something are walked.
 #pragma once
 
+#include "analysis/area.h"
 #include "board/board.h"
 
 #include <array>
 #include <cstdint>
 
 // Exactly what eliminateSubsets(n) does to areaBuf and chosen, and its result.
-bool quickEliminateSubsets(unsigned n);
+bool quickEliminateSubsets(TAreaScratch &scratch, unsigned n);
 // False when no combination of n positions would remove anything from areaBuf: none holds n
 // digits, or has n digits standing nowhere else, with a digit both inside and outside it.
 // True also when areaBuf holds bits the quick test does not see.
-bool mayRemove(unsigned n);
+bool mayRemove(const TAreaOptions &areaBuf, unsigned n);
 
 // Sets of the walk's combinations of one size: bit i for combination i.
 using TCombinationBits = std::array<std::uint64_t, 2>;
@@ -30,7 +31,7 @@ struct TSettledTally {
 };
 
 // The tally of areaBuf at set size n.
-void tallySettledArea(TSettledTally &tally, unsigned n);
+void tallySettledArea(const TAreaOptions &areaBuf, TSettledTally &tally, unsigned n);
 // True when eliminateSubsets(n) would remove nothing from the tallied area with digit d
 // (1..9) taken out of the positions of `lost` (bit k for position k) and nothing else
 // changed. False when something would go, and when the tally cannot tell (taken at another

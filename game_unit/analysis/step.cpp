@@ -17,10 +17,10 @@ void addMark(TAnalysisStep &step, TBoardMark::TKind kind, std::uint8_t field, st
     step.marks.push_back(TBoardMark{kind, field, digit, colour});
 }
 
-void applyStep(const TAnalysisStep &step)
+void applyStep(TBoard &fields, const TAnalysisStep &step)
 {
     for (std::uint8_t field = 1; field <= 81; ++field)
-        fieldOf(field).options &= TOptions(~step.removed[field - 1u]);
+        fieldOf(fields, field).options &= TOptions(~step.removed[field - 1u]);
 }
 
 void showFind(BoardView &view, const TAnalysisStep &step)

@@ -76,7 +76,7 @@ void addMark(TAnalysisStep &step, TBoardMark::TKind kind, std::uint8_t field, st
              TColor colour = 0);
 
 // Takes the step's removed options off the board.
-void applyStep(const TAnalysisStep &step);
+void applyStep(TBoard &fields, const TAnalysisStep &step);
 
 // Draws the find on a view and shows its message: what the window shows at the first pause.
 void showFind(BoardView &view, const TAnalysisStep &step);

@@ -5,8 +5,9 @@
 // One combination c (a set of n positions) of the walk over areaBuf: the naked and the
 // hidden test both use the unions taken before either removed anything. A combination whose
 // two unions share no digit can remove nothing under either test. Gives what it removed.
-TOptions eliminateCombination(unsigned n, std::uint16_t c)
+TOptions eliminateCombination(TAreaScratch &scratch, unsigned n, std::uint16_t c)
 {
+    TAreaOptions &areaBuf = scratch.areaBuf;
     TOptions inner = 0, outer = 0, removed = 0;
     for (unsigned p = 1; p <= 9; ++p) {
         const TOptions member = TOptions(0u - ((c >> p) & 1u));
@@ -31,11 +32,11 @@ TOptions eliminateCombination(unsigned n, std::uint16_t c)
 }
 
 // Every combination sees areaBuf as the ones before left it.
-bool eliminateSubsets(unsigned n)
+bool eliminateSubsets(TAreaScratch &scratch, unsigned n)
 {
     TOptions removed = 0;
     for (const std::uint16_t c : choiceTable(n))
-        removed |= eliminateCombination(n, c);
-    chosen = choiceTable(n).back();
+        removed |= eliminateCombination(scratch, n, c);
+    scratch.chosen = choiceTable(n).back();
     return removed != 0;
 }

@@ -8,9 +8,11 @@
 
 #include <cstdint>
 
+struct TAreaScratch;
+
 // One step of the walk: the combination c of n positions (bit p for position p); gives the
 // options it removed from areaBuf.
-TOptions eliminateCombination(unsigned n, std::uint16_t c);
-// One silent walk of naked and hidden sets of size n (1..4) over areaBuf; true when it
-// removed an option.
-bool eliminateSubsets(unsigned n);
+TOptions eliminateCombination(TAreaScratch &scratch, unsigned n, std::uint16_t c);
+// One silent walk of naked and hidden sets of size n (1..4) over areaBuf, which leaves chosen
+// at the last combination; true when it removed an option.
+bool eliminateSubsets(TAreaScratch &scratch, unsigned n);

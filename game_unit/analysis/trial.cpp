@@ -7,8 +7,6 @@
 
 #include <string>
 
-std::array<TOptions, 81> trialGrid{};
-
 namespace {
 
 // Where the areas lie in trialGrid: the element of position k of area u is areaCells[u][k],
@@ -33,26 +31,14 @@ const TPeerCells peerCells = [] {
     return peers;
 }();
 
-// The board's options in trialGrid's order, for the search that runs on them.
-std::array<TOptions, 81> boardGrid{};
+} // namespace
 
-// An area is settled when its options gave no elimination at the trial's set size and have
-// not changed since: the trial's own sweeps skip it, for the same options would give nothing
-// again. boardSettled holds the same for the board's own options at the search's current
-// size. Only runTrial reads the flags, and every write to trialGrid from its start to its
-// end goes through setCell; the public passes look at every area.
-std::array<bool, 28> areaSettled{};
-std::array<bool, 28> boardSettled{};
+TTrialSearch::TTrialSearch(TAreaScratch &areaScratch, TEliminationMemory &eliminations)
+    : scratch(areaScratch), memory(eliminations)
+{
+}
 
-// The board's areas that give nothing, counted at the search's current size, and the digits
-// a trial took out of each area since it started. A trial only ever takes options away, and
-// it takes one digit out of most areas it looks at and nothing else there; most of those
-// still give nothing, which the tally tells from where that digit is left. Valid in runTrial
-// only, like the flags.
-std::array<TSettledTally, 28> boardTally{};
-std::array<TOptions, 28> takenDigits{};
-
-void setCell(unsigned cell, TOptions options)
+void TTrialSearch::setCell(unsigned cell, TOptions options)
 {
     if (trialGrid[cell] == options)
         return;
@@ -66,7 +52,7 @@ void setCell(unsigned cell, TOptions options)
 
 // True when area u lost one digit alone since the trial started and the board's tally tells
 // that it still gives nothing.
-bool stillGivesNothing(unsigned u, unsigned n)
+bool TTrialSearch::stillGivesNothing(unsigned u, unsigned n)
 {
     const TOptions taken = takenDigits[u];
     if (!singleBit(taken))
@@ -80,8 +66,10 @@ bool stillGivesNothing(unsigned u, unsigned n)
 
 // One pass of eliminateSubsets(n) over the areas first..first + 8; with skipSettled it
 // passes over settled areas and settles those that give nothing.
-template <bool skipSettled> bool trialPass(std::uint8_t &zeroField, unsigned n, unsigned first)
+template <bool skipSettled>
+bool TTrialSearch::trialPass(std::uint8_t &zeroField, unsigned n, unsigned first)
 {
+    TAreaOptions &areaBuf = scratch.areaBuf;
     bool any = false;
     for (unsigned u = first; u < first + 9 && zeroField == 0; ++u) {
         if (skipSettled && (areaSettled[u] || stillGivesNothing(u, n))) {
@@ -90,7 +78,7 @@ template <bool skipSettled> bool trialPass(std::uint8_t &zeroField, unsigned n, 
         }
         for (unsigned k = 1; k <= 9; ++k)
             areaBuf[k] = trialGrid[areaCells[u][k]];
-        if (!rememberedEliminateSubsets(n)) {
+        if (!memory.eliminateSubsets(scratch, n)) {
             if (skipSettled)
                 areaSettled[u] = true;
             continue;
@@ -106,25 +94,27 @@ template <bool skipSettled> bool trialPass(std::uint8_t &zeroField, unsigned n, 
 }
 
 // Rows first; columns only when the rows did nothing, groups only when neither did.
-bool trialSweep(std::uint8_t &zeroField, unsigned n)
+bool TTrialSearch::trialSweep(std::uint8_t &zeroField, unsigned n)
 {
     return trialPass<true>(zeroField, n, 1) || trialPass<true>(zeroField, n, 10) ||
            trialPass<true>(zeroField, n, 19);
 }
 
 // Which areas of the board itself give nothing at set size n, and their tallies.
-void settleBoardAreas(unsigned n)
+void TTrialSearch::settleBoardAreas(unsigned n)
 {
     for (unsigned u = 1; u <= 27; ++u) {
-        loadArea(u);
-        tallySettledArea(boardTally[u], n);
-        boardSettled[u] = !rememberedEliminateSubsets(n);
+        for (unsigned k = 1; k <= 9; ++k)
+            scratch.areaBuf[k] = boardGrid[areaCells[u][k]];
+        tallySettledArea(scratch.areaBuf, boardTally[u], n);
+        boardSettled[u] = !memory.eliminateSubsets(scratch, n);
     }
 }
 
 // Puts d into (x, y) on a fresh copy of the board and propagates until nothing changes or
 // a field is left without options.
-void runTrial(std::uint8_t &zeroField, unsigned n, unsigned x, unsigned y, std::uint8_t d)
+void TTrialSearch::runTrial(std::uint8_t &zeroField, unsigned n, unsigned x, unsigned y,
+                            std::uint8_t d)
 {
     trialGrid = boardGrid;
     areaSettled = boardSettled;
@@ -138,15 +128,18 @@ void runTrial(std::uint8_t &zeroField, unsigned n, unsigned x, unsigned y, std::
     }
 }
 
+namespace {
+
 // Crosses out what the trial took away, everywhere but in the tried field, which shows
 // the tried digit instead; frames the field left without options.
-void showTrial(TAnalysisStep &step, const TTrialFind &find)
+void showTrial(TTrialSearch &search, const TBoard &fields, TAnalysisStep &step,
+               const TTrialFind &find)
 {
     for (unsigned y = 1; y <= 9; ++y)
         for (unsigned x = 1; x <= 9; ++x) {
             if (fieldNr(x, y) == find.field)
                 continue;
-            const TOptions removed = fieldAt(x, y).options ^ trialAt(x, y);
+            const TOptions removed = fieldAt(fields, x, y).options ^ search.trialAt(x, y);
             for (std::uint8_t d = 1; d <= 9; ++d)
                 if (removed & digitSet(d))
                     addMark(step, TBoardMark::TKind::cross, fieldNr(x, y), d);
@@ -166,13 +159,13 @@ std::string trialText(const TTrialFind &find)
 } // namespace
 
 // trialGrid and the board are laid out alike.
-void loadTrialGrid()
+void TTrialSearch::loadTrialGrid(const TBoard &fields)
 {
     for (unsigned cell = 0; cell < 81; ++cell)
-        trialGrid[cell] = board[cell].options;
+        trialGrid[cell] = fields[cell].options;
 }
 
-void placeTrialDigit(unsigned x, unsigned y, TOptions s)
+void TTrialSearch::placeTrialDigit(unsigned x, unsigned y, TOptions s)
 {
     const TOptions keep = TOptions(~s);
     for (const std::uint8_t u : areasOfField(fieldNr(x, y)))
@@ -180,26 +173,28 @@ void placeTrialDigit(unsigned x, unsigned y, TOptions s)
             setCell(areaCells[u][k], trialGrid[areaCells[u][k]] & keep);
 }
 
-bool trialRows(std::uint8_t &zeroField, unsigned n) { return trialPass<false>(zeroField, n, 1); }
+bool TTrialSearch::trialRows(std::uint8_t &zeroField, unsigned n)
+{ return trialPass<false>(zeroField, n, 1); }
 
-bool trialColumns(std::uint8_t &zeroField, unsigned n)
+bool TTrialSearch::trialColumns(std::uint8_t &zeroField, unsigned n)
 {
     return trialPass<false>(zeroField, n, 10);
 }
 
-bool trialGroups(std::uint8_t &zeroField, unsigned n) { return trialPass<false>(zeroField, n, 19); }
+bool TTrialSearch::trialGroups(std::uint8_t &zeroField, unsigned n)
+{ return trialPass<false>(zeroField, n, 19); }
 
-bool searchZeroOptionField(TTrialFind &find)
+bool TTrialSearch::searchZeroOptionField(const TBoard &fields, TTrialFind &find)
 {
     std::uint8_t zeroField = 0;
-    loadTrialGrid();
+    loadTrialGrid(fields);
     boardGrid = trialGrid;
     for (std::uint8_t n = 1; n <= 4; ++n) {
         settleBoardAreas(n);
         for (std::uint8_t k = 1; k <= 81; ++k) {
             std::uint8_t x, y;
             fieldPos(k, x, y);
-            const TOptions options = fieldAt(x, y).options;
+            const TOptions options = fieldAt(fields, x, y).options;
             if (optionCount(options) <= 1)
                 continue;
             for (std::uint8_t d = 1; d <= 9; ++d) {
@@ -216,17 +211,17 @@ bool searchZeroOptionField(TTrialFind &find)
     return false;
 }
 
-bool findZeroOptionField(TAnalysisStep &step)
+bool findZeroOptionField(TTrialSearch &search, const TBoard &fields, TAnalysisStep &step)
 {
     TTrialFind find;
-    if (!searchZeroOptionField(find))
+    if (!search.searchZeroOptionField(fields, find))
         return false;
     beginStep(step, TStepKind::trial);
     step.setSize = find.setSize;
     step.field = find.field;
     step.digit = find.digit;
     step.zeroField = find.zeroField;
-    showTrial(step, find);
+    showTrial(search, fields, step, find);
     step.message = trialText(find);
     step.removed[find.field - 1u] = digitSet(find.digit);
     step.redraw = TRedraw::all;

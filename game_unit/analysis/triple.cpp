@@ -19,36 +19,37 @@ std::uint8_t columnOf(bool isColumn, unsigned a, unsigned b) { return isColumn ?
 
 std::uint8_t rowOf(bool isColumn, unsigned a, unsigned b) { return isColumn ? a : b; }
 
-TField &fieldOn(bool isColumn, unsigned a, unsigned b)
+const TField &fieldOn(const TBoard &fields, bool isColumn, unsigned a, unsigned b)
 {
-    return fieldAt(columnOf(isColumn, a, b), rowOf(isColumn, a, b));
+    return fieldAt(fields, columnOf(isColumn, a, b), rowOf(isColumn, a, b));
 }
 
-TOptions lineUnion(bool isColumn, unsigned line, unsigned t)
+TOptions lineUnion(const TBoard &fields, bool isColumn, unsigned line, unsigned t)
 {
     TOptions result = 0;
     for (unsigned a = 1; a <= 9; ++a)
         if (band(a) != t)
-            result |= fieldOn(isColumn, a, line).options;
+            result |= fieldOn(fields, isColumn, a, line).options;
     return result;
 }
 
-TOptions groupUnion(bool isColumn, unsigned line, unsigned t)
+TOptions groupUnion(const TBoard &fields, bool isColumn, unsigned line, unsigned t)
 {
     TOptions result = 0;
     for (unsigned b = firstOfBand(line); b < firstOfBand(line) + 3; ++b)
         if (b != line)
             for (unsigned a = 3 * t - 2; a <= 3 * t; ++a)
-                result |= fieldOn(isColumn, a, b).options;
+                result |= fieldOn(fields, isColumn, a, b).options;
     return result;
 }
 
 // Crosses what goes along the line and in the group rest, and marks it in the triple's
 // free fields: there it is what only the triple can take.
-void showTriple(TAnalysisStep &step, bool isColumn, unsigned line, unsigned t, TOptions drop)
+void showTriple(const TBoard &fields, TAnalysisStep &step, bool isColumn, unsigned line,
+                unsigned t, TOptions drop)
 {
     for (unsigned a = 1; a <= 9; ++a) {
-        const TField &f = fieldOn(isColumn, a, line);
+        const TField &f = fieldOn(fields, isColumn, a, line);
         const TOptions s = f.options & drop;
         if (!s)
             continue;
@@ -60,21 +61,22 @@ void showTriple(TAnalysisStep &step, bool isColumn, unsigned line, unsigned t, T
     for (unsigned b = firstOfBand(line); b < firstOfBand(line) + 3; ++b)
         if (b != line)
             for (unsigned a = 3 * t - 2; a <= 3 * t; ++a)
-                if (const TOptions s = fieldOn(isColumn, a, b).options & drop)
+                if (const TOptions s = fieldOn(fields, isColumn, a, b).options & drop)
                     crossOptionSet(step, columnOf(isColumn, a, b), rowOf(isColumn, a, b), s);
 }
 
-bool findTriple(TAnalysisStep &step, bool isColumn, unsigned line, unsigned t)
+bool findTriple(const TBoard &fields, TAnalysisStep &step, bool isColumn, unsigned line,
+                unsigned t)
 {
-    const TOptions inLine = lineUnion(isColumn, line, t);
-    const TOptions inGroup = groupUnion(isColumn, line, t);
+    const TOptions inLine = lineUnion(fields, isColumn, line, t);
+    const TOptions inGroup = groupUnion(fields, isColumn, line, t);
     if (inLine == inGroup)
         return false;
     const TOptions keep = inLine & inGroup;
     beginStep(step, isColumn ? TStepKind::columnTriple : TStepKind::rowTriple);
     step.line = std::uint8_t(line);
     step.triple = std::uint8_t(t);
-    showTriple(step, isColumn, line, t, keep ^ allOptions);
+    showTriple(fields, step, isColumn, line, t, keep ^ allOptions);
     step.message = (isColumn ? "column[" : "row[") + std::to_string(line) + "] " + "triple[" +
                    std::to_string(t) + "]";
     step.redraw = TRedraw::all;
@@ -100,12 +102,12 @@ void crossOptionSet(TAnalysisStep &step, unsigned column, unsigned row, TOptions
     step.removed[field - 1u] |= set;
 }
 
-bool findRowTriple(TAnalysisStep &step, unsigned t, unsigned r)
+bool findRowTriple(const TBoard &fields, TAnalysisStep &step, unsigned t, unsigned r)
 {
-    return findTriple(step, false, r, t);
+    return findTriple(fields, step, false, r, t);
 }
 
-bool findColumnTriple(TAnalysisStep &step, unsigned c, unsigned t)
+bool findColumnTriple(const TBoard &fields, TAnalysisStep &step, unsigned c, unsigned t)
 {
-    return findTriple(step, true, c, t);
+    return findTriple(fields, step, true, c, t);
 }

@@ -11,8 +11,8 @@ void markOptionSet(TAnalysisStep &step, unsigned column, unsigned row, TOptions 
 // Crosses out the digits of set in the field at (column, row) and takes them away.
 void crossOptionSet(TAnalysisStep &step, unsigned column, unsigned row, TOptions set);
 
-// Triple t (1..3) of row r (1..9). True when it found an elimination, which it puts into
-// the step; the board is not changed.
-bool findRowTriple(TAnalysisStep &step, unsigned t, unsigned r);
+// Triple t (1..3) of row r (1..9) of the board. True when it found an elimination, which it
+// puts into the step; the board is not changed.
+bool findRowTriple(const TBoard &fields, TAnalysisStep &step, unsigned t, unsigned r);
 // Triple t (1..3) of column c (1..9), as findRowTriple.
-bool findColumnTriple(TAnalysisStep &step, unsigned c, unsigned t);
+bool findColumnTriple(const TBoard &fields, TAnalysisStep &step, unsigned c, unsigned t);

@@ -32,10 +32,11 @@ struct TField {
 
 // The 81 fields, column by column (column 1 rows 1..9, then column 2, ...): the order of
 // the game file. Reach them through fieldAt or fieldOf, which take 1-based numbers.
-// Each thread has its own board: the window's is the one shown, and a search running on a
-// worker thread works on a copy of it in its own. Constant initialisation lets every access
-// reach the thread's board directly, with no call to set it up.
-extern constinit thread_local std::array<TField, 81> board;
+using TBoard = std::array<TField, 81>;
+
+// The board the window shows and the file routines read and write; the analysis and the
+// solver work on whichever board their caller gives them. Each thread has its own.
+extern constinit thread_local TBoard board;
 
 // The single-digit set {d}; empty for digits outside 1..9.
 constexpr TOptions digitSet(unsigned d)
@@ -47,17 +48,35 @@ constexpr TOptions digitSet(unsigned d)
 // lead, so that no caller can touch memory outside the board.
 TField &outsideField();
 
-// The field at column c, row r (1..9); out of range, the scratch field. Inline: the solver
-// reads and writes the board through it between presses.
-inline TField &fieldAt(unsigned column, unsigned row)
+// The field of a board at column c, row r (1..9); out of range, the scratch field. Inline:
+// the solver reads and writes the board through it between presses.
+inline TField &fieldAt(TBoard &fields, unsigned column, unsigned row)
 {
-    return inNine(column) && inNine(row) ? board[cellAt(column, row)] : outsideField();
+    return inNine(column) && inNine(row) ? fields[cellAt(column, row)] : outsideField();
+}
+inline const TField &fieldAt(const TBoard &fields, unsigned column, unsigned row)
+{
+    return inNine(column) && inNine(row) ? fields[cellAt(column, row)] : outsideField();
 }
 
-// The field with number 1..81 (row by row); out of range as for fieldAt.
+// The field of a board with number 1..81 (row by row); out of range as for fieldAt.
+inline TField &fieldOf(TBoard &fields, unsigned field)
+{
+    return onBoard(field) ? fields[fieldCells[field]] : outsideField();
+}
+inline const TField &fieldOf(const TBoard &fields, unsigned field)
+{
+    return onBoard(field) ? fields[fieldCells[field]] : outsideField();
+}
+
+// The same on the window's board.
+inline TField &fieldAt(unsigned column, unsigned row)
+{
+    return fieldAt(board, column, row);
+}
 inline TField &fieldOf(unsigned field)
 {
-    return onBoard(field) ? board[fieldCells[field]] : outsideField();
+    return fieldOf(board, field);
 }
 
 // Number of digits 1..9 in a set; other bits do not count.
@@ -67,11 +86,29 @@ constexpr std::uint8_t optionCount(TOptions options)
 }
 // Takes the digits of mask out of every field of the field's row, column and group,
 // the field itself included.
-void removeFromPeers(unsigned field, TOptions mask);
+void removeFromPeers(TBoard &fields, unsigned field, TOptions mask);
 // Recomputes every field's options from the digits on the board.
-void recalcOptions();
+void recalcOptions(TBoard &fields);
 // True when all 81 fields hold a digit (conflicts are not looked for).
-bool boardFull();
+bool boardFull(const TBoard &fields);
 // True when in every row the options of the nine fields are pairwise disjoint.
 // Only rows and only options are tested.
-bool boardSolved();
+bool boardSolved(const TBoard &fields);
+
+// The same on the window's board.
+inline void removeFromPeers(unsigned field, TOptions mask)
+{
+    removeFromPeers(board, field, mask);
+}
+inline void recalcOptions()
+{
+    recalcOptions(board);
+}
+inline bool boardFull()
+{
+    return boardFull(board);
+}
+inline bool boardSolved()
+{
+    return boardSolved(board);
+}

@@ -418,13 +418,14 @@ void readCompletion(const TSearchState &state, TDigits &digits)
 struct TTwoCompletions {
     TDigits &first;
     unsigned budget;
+    const TCancelFlag &cancel;
     unsigned found = 0;
     bool gaveUp = false;
     TPlacementAsks asks{};
 
     void search(const TSearchState &state)
     {
-        if (cancelRequested() || !digitsPlaceable(state, asks))
+        if (cancel.requested() || !digitsPlaceable(state, asks))
             return;
         const unsigned field = branchField(state);
         if (field == 0) {
@@ -446,9 +447,10 @@ struct TTwoCompletions {
     }
 };
 
-bool complete(const TSearchState &state, TDigits &digits, TPlacementAsks &asks)
+bool complete(const TSearchState &state, TDigits &digits, TPlacementAsks &asks,
+              const TCancelFlag &cancel)
 {
-    if (cancelRequested() || !digitsPlaceable(state, asks))
+    if (cancel.requested() || !digitsPlaceable(state, asks))
         return false;
     const unsigned field = branchField(state);
     if (field == 0) {
@@ -458,7 +460,7 @@ bool complete(const TSearchState &state, TDigits &digits, TPlacementAsks &asks)
     for (TOptions rest = state.candidates[field] & allOptions; rest != 0;
          rest = withoutLowestBit(rest)) {
         TSearchState trial = state;
-        if (limitCandidates(trial, field, lowestBit(rest)) && complete(trial, digits, asks))
+        if (limitCandidates(trial, field, lowestBit(rest)) && complete(trial, digits, asks, cancel))
             return true;
     }
     return false;
@@ -506,15 +508,16 @@ bool placeDigit(TSearchState &state, unsigned field, unsigned digit)
     return removeFromAll(state, peerFields[field], d, pending) && run(state, pending);
 }
 
-bool findCompletion(const TSearchState &state, TDigits &digits)
+bool findCompletion(const TSearchState &state, TDigits &digits, const TCancelFlag &cancel)
 {
     TPlacementAsks asks;
-    return complete(state, digits, asks);
+    return complete(state, digits, asks, cancel);
 }
 
-TCompletions classifyCompletions(const TSearchState &state, unsigned budget, TDigits &first)
+TCompletions classifyCompletions(const TSearchState &state, unsigned budget, TDigits &first,
+                                 const TCancelFlag &cancel)
 {
-    TTwoCompletions two{first, budget};
+    TTwoCompletions two{first, budget, cancel};
     two.search(state);
     if (two.found == 0)
         return TCompletions::none;

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "board/board.h"
+#include "solve/cancel.h"
 
 #include <array>
 #include <cstdint>
@@ -40,11 +41,12 @@ bool placeDigit(TSearchState &state, unsigned field, unsigned digit);
 
 // Looks for digits for all open fields of a propagated state, any order; true and the
 // digits when there are some.
-bool findCompletion(const TSearchState &state, TDigits &digits);
+bool findCompletion(const TSearchState &state, TDigits &digits, const TCancelFlag &cancel);
 
 // What a search for completions of a propagated state found: none, exactly one, or one
 // and perhaps more (a second one, or it gave up after trying `budget` fields).
 enum class TCompletions { none, onlyOne, more };
 
 // Looks for two completions; the first one found goes to first.
-TCompletions classifyCompletions(const TSearchState &state, unsigned budget, TDigits &first);
+TCompletions classifyCompletions(const TSearchState &state, unsigned budget, TDigits &first,
+                                 const TCancelFlag &cancel);

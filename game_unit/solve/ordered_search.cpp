@@ -5,29 +5,6 @@
 
 namespace {
 
-// What one press leaves for the next. The next press goes on from the last solution, so most
-// level states serve again; reusableLevels takes only those computed from the search the
-// press reads off the board, so a memory that no longer fits costs time, never a result.
-struct TSearchMemory {
-    // The candidates before each level decides its digit, and whether anything below the
-    // level can still reach the horizon.
-    std::array<TSearchState, 82> levelState;
-    std::array<bool, 82> levelAlive;
-    // What the level states were computed from; levels 1..keptLevels are valid for it.
-    TOrderedSearch kept;
-    unsigned keptLevels = 0;
-    // The first level's candidates were found to have one completion only: the kept path.
-    bool keptUnique = false;
-    // Whether the search over the whole board has been asked since the first press.
-    bool wholeBoardAsked = false;
-};
-TSearchMemory memory;
-
-// Scratch of one press: the digits standing on the board as the search sees them, by field
-// number, and a way to the horizon that the last completion search found.
-std::array<std::uint8_t, 82> standing;
-TDigits witness;
-
 // Digits from `from` (1..9) on.
 TOptions digitsFrom(unsigned from)
 {
@@ -40,7 +17,9 @@ TOptions belowDigit(unsigned digit)
     return TOptions(digitSet(digit) - 1) & allOptions;
 }
 
-bool seesDigit(unsigned field, unsigned digit)
+} // namespace
+
+bool TOrderedSearcher::seesDigit(unsigned field, unsigned digit) const
 {
     if (standing[field] == digit)
         return true;
@@ -51,7 +30,8 @@ bool seesDigit(unsigned field, unsigned digit)
 }
 
 // Fresh candidates for levels first..horizon from the standing digits alone.
-bool openLevels(const TOrderedSearch &search, unsigned first, TSearchState &state)
+bool TOrderedSearcher::openLevels(const TOrderedSearch &search, unsigned first,
+                                  TSearchState &state) const
 {
     std::array<TOptions, 28> taken{}; // by area
     for (unsigned area = 1; area <= 27; ++area)
@@ -70,7 +50,7 @@ bool openLevels(const TOrderedSearch &search, unsigned first, TSearchState &stat
 }
 
 // How many kept level states still hold for this search and its path up to `level`.
-unsigned reusableLevels(const TOrderedSearch &search, unsigned level)
+unsigned TOrderedSearcher::reusableLevels(const TOrderedSearch &search, unsigned level) const
 {
     if (memory.kept.levelCount != search.levelCount || memory.kept.horizon != search.horizon ||
         memory.kept.levelField != search.levelField || memory.kept.blocker != search.blocker ||
@@ -87,7 +67,7 @@ unsigned reusableLevels(const TOrderedSearch &search, unsigned level)
 // when none), keeping the candidates of each level. A digit the
 // plain search would have accepted narrows the candidates further; a digit it never tested
 // (an edited board) is taken as standing, and the candidates start afresh below it.
-void replayPath(const TOrderedSearch &search, unsigned level, unsigned reused)
+void TOrderedSearcher::replayPath(const TOrderedSearch &search, unsigned level, unsigned reused)
 {
     standing = search.blocker;
     for (unsigned above = 1; above < reused; ++above)
@@ -120,28 +100,25 @@ void replayPath(const TOrderedSearch &search, unsigned level, unsigned reused)
 
 // The smallest digit among `allowed` below `known` at the field that still leads to the
 // horizon; `known` itself does (the witness shows it). Keeps the witness in step.
-unsigned smallestLiveDigit(const TSearchState &state, unsigned field, TOptions allowed,
-                           unsigned known)
+unsigned TOrderedSearcher::smallestLiveDigit(const TSearchState &state, unsigned field,
+                                             TOptions allowed, unsigned known)
 {
     for (;;) {
         const TOptions smaller = state.candidates[field] & allowed & belowDigit(known);
         if (smaller == 0)
             return known;
         TSearchState trial = state;
-        if (!limitCandidates(trial, field, smaller) || !findCompletion(trial, witness))
+        if (!limitCandidates(trial, field, smaller) || !findCompletion(trial, witness, cancel))
             return known;
         known = witness[field];
     }
 }
 
-// What the search may spend on one way before it takes another (see TSearchBudgets).
-TSearchBudgets budgets;
-
 // The first digit among `allowed` at the level below which the horizon can be reached, or
 // 0; witness then shows a way to the horizon with it. When that way is the only one, the
 // search below needs no more trials.
-unsigned firstLiveDigit(const TOrderedSearch &search, unsigned level, TOptions allowed,
-                        bool &onlyWay)
+unsigned TOrderedSearcher::firstLiveDigit(const TOrderedSearch &search, unsigned level,
+                                          TOptions allowed, bool &onlyWay)
 {
     const unsigned field = search.levelField[level];
     if ((memory.levelState[level].candidates[field] & allowed) == 0)
@@ -149,7 +126,7 @@ unsigned firstLiveDigit(const TOrderedSearch &search, unsigned level, TOptions a
     TSearchState trial = memory.levelState[level];
     if (!limitCandidates(trial, field, allowed))
         return 0;
-    const TCompletions ways = classifyCompletions(trial, budgets.uniqueness, witness);
+    const TCompletions ways = classifyCompletions(trial, budgets.uniqueness, witness, cancel);
     onlyWay = ways == TCompletions::onlyOne;
     if (ways == TCompletions::none)
         return 0;
@@ -159,7 +136,8 @@ unsigned firstLiveDigit(const TOrderedSearch &search, unsigned level, TOptions a
 
 // From a level whose digit leads to the horizon, the first digits in order that do. When
 // the witness is the only way, it is the path, and the levels below keep no state.
-void descend(TOrderedSearch &search, unsigned level, unsigned digit, bool onlyWay)
+void TOrderedSearcher::descend(TOrderedSearch &search, unsigned level, unsigned digit,
+                               bool onlyWay)
 {
     if (onlyWay) {
         for (unsigned below = level; below <= search.horizon; ++below)
@@ -179,9 +157,6 @@ void descend(TOrderedSearch &search, unsigned level, unsigned digit, bool onlyWa
     }
 }
 
-// What an ordered descent came to.
-enum class TDescent { found, none, gaveUp };
-
 // Tries the levels from `level` on in order, with the `allowed` digits there and every digit
 // below, ascending, on the propagated candidates: the plain search's order, so the first way
 // to the horizon it finds is the plain search's next stop, and a level its candidates decide
@@ -189,8 +164,10 @@ enum class TDescent { found, none, gaveUp };
 // where they do not, the dead ends are explored in field order, which on a hard board costs
 // far more than the witness search, so it gives up after `deadEnds` of them. Keeps the state
 // of each level it passes.
-TDescent orderedDescent(TOrderedSearch &search, unsigned level, const TSearchState &state,
-                        TOptions allowed, unsigned &deadEnds)
+TOrderedSearcher::TDescent TOrderedSearcher::orderedDescent(TOrderedSearch &search,
+                                                            unsigned level,
+                                                            const TSearchState &state,
+                                                            TOptions allowed, unsigned &deadEnds)
 {
     TOptions c = 0;
     for (; level <= search.horizon; ++level, allowed = allOptions) {
@@ -205,7 +182,7 @@ TDescent orderedDescent(TOrderedSearch &search, unsigned level, const TSearchSta
     if (level > search.horizon)
         return TDescent::found;
     const unsigned field = search.levelField[level];
-    for (; c != 0 && !cancelRequested(); c = withoutLowestBit(c)) {
+    for (; c != 0 && !cancel.requested(); c = withoutLowestBit(c)) {
         TSearchState trial = state;
         if (limitCandidates(trial, field, lowestBit(c)))
             if (const TDescent below =
@@ -222,7 +199,7 @@ TDescent orderedDescent(TOrderedSearch &search, unsigned level, const TSearchSta
 }
 
 // Keeps the search for the next press: the states of levels 1..levels hold for its path.
-void keep(const TOrderedSearch &search, unsigned levels, bool unique)
+void TOrderedSearcher::keep(const TOrderedSearch &search, unsigned levels, bool unique)
 {
     memory.kept = search;
     memory.keptLevels = levels;
@@ -230,7 +207,7 @@ void keep(const TOrderedSearch &search, unsigned levels, bool unique)
 }
 
 // The path is the one the last press kept.
-bool showsKeptPath(const TOrderedSearch &search)
+bool TOrderedSearcher::showsKeptPath(const TOrderedSearch &search) const
 {
     for (unsigned level = 1; level <= search.horizon; ++level)
         if (search.path[level] != memory.kept.path[level])
@@ -239,7 +216,7 @@ bool showsKeptPath(const TOrderedSearch &search)
 }
 
 // The path is the first level's only completion: nothing lies beyond it.
-bool pastOnlyCompletion(const TOrderedSearch &search, unsigned reused)
+bool TOrderedSearcher::pastOnlyCompletion(const TOrderedSearch &search, unsigned reused) const
 {
     return memory.keptUnique && reused > 0 && showsKeptPath(search);
 }
@@ -248,17 +225,15 @@ bool pastOnlyCompletion(const TOrderedSearch &search, unsigned reused)
 // whole board proves it at once, where the levels one by one would each prove their part of
 // it again; asked once after a first press, unless that press asked already. Only a live
 // level's state is propagated, as the search needs.
-bool onlySolutionShown(const TOrderedSearch &search, unsigned reused)
+bool TOrderedSearcher::onlySolutionShown(const TOrderedSearch &search, unsigned reused)
 {
     if (memory.wholeBoardAsked || reused == 0 || !memory.levelAlive[1] || !showsKeptPath(search))
         return false;
     memory.wholeBoardAsked = true;
-    return classifyCompletions(memory.levelState[1], ~0u, witness) == TCompletions::onlyOne;
+    return classifyCompletions(memory.levelState[1], ~0u, witness, cancel) == TCompletions::onlyOne;
 }
 
-} // namespace
-
-bool nextInOrder(TOrderedSearch &search, unsigned level, unsigned fromDigit)
+bool TOrderedSearcher::nextInOrder(TOrderedSearch &search, unsigned level, unsigned fromDigit)
 {
     const unsigned reused = reusableLevels(search, level);
     if (pastOnlyCompletion(search, reused))
@@ -270,7 +245,7 @@ bool nextInOrder(TOrderedSearch &search, unsigned level, unsigned fromDigit)
         memory.keptLevels = 0;
         return false;
     }
-    for (unsigned at = level; at >= 1 && !cancelRequested(); --at) {
+    for (unsigned at = level; at >= 1 && !cancel.requested(); --at) {
         const unsigned from = at == level ? fromDigit : search.path[at] + 1u;
         if (from > 9 || !memory.levelAlive[at])
             continue;
@@ -296,18 +271,8 @@ bool nextInOrder(TOrderedSearch &search, unsigned level, unsigned fromDigit)
     return false;
 }
 
-bool foundOnlyCompletion()
-{
-    return memory.keptUnique && memory.keptLevels > 0;
-}
-
-void forgetSearch()
+void TOrderedSearcher::forget()
 {
     memory.keptLevels = 0;
     memory.keptUnique = false;
-}
-
-void setSearchBudgets(const TSearchBudgets &chosen)
-{
-    budgets = chosen;
 }

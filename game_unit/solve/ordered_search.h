@@ -3,6 +3,9 @@
 // same digits, but skips the subtrees in which the plain search would reach nothing.
 #pragma once
 
+#include "solve/cancel.h"
+#include "solve/candidate_search.h"
+
 #include <array>
 #include <cstdint>
 
@@ -15,20 +18,6 @@ struct TOrderedSearch {
     std::array<std::uint8_t, 82> path;       // by level: the digit the search holds there
     std::uint8_t horizon;                    // the level the search is to reach
 };
-
-// Goes on from level `level` of the path (the levels above it hold their digits, tested or
-// not) with the digits from `fromDigit` there, and backtracks through the levels above as
-// the plain search does. True when it reaches the horizon: the path then holds its digits
-// up to the horizon. False when the search space is exhausted.
-bool nextInOrder(TOrderedSearch &search, unsigned level, unsigned fromDigit);
-
-// Whether the last search found the only way to its horizon from its first level: the next
-// press on the same board ends at once.
-bool foundOnlyCompletion();
-
-// Forgets what earlier presses left for the next one, so that the next press computes
-// everything anew (with the same results).
-void forgetSearch();
 
 // What the search may spend on one way to its next stop before it takes another. Only the
 // speed depends on them, never a result; the tests set them to force each way.
@@ -46,4 +35,66 @@ struct TSearchBudgets {
     unsigned uniqueness = 50;
 };
 
-void setSearchBudgets(const TSearchBudgets &budgets);
+// The search with its memory from one press to the next, which its solver owns.
+class TOrderedSearcher {
+public:
+    // cancel: the flag that ends a search early (cancel.h).
+    explicit TOrderedSearcher(const TCancelFlag &cancel) : cancel(cancel) {}
+
+    // Goes on from level `level` of the path (the levels above it hold their digits, tested
+    // or not) with the digits from `fromDigit` there, and backtracks through the levels above
+    // as the plain search does. True when it reaches the horizon: the path then holds its
+    // digits up to the horizon. False when the search space is exhausted.
+    bool nextInOrder(TOrderedSearch &search, unsigned level, unsigned fromDigit);
+    // Whether the last search found the only way to its horizon from its first level: the
+    // next press on the same board ends at once.
+    bool foundOnlyCompletion() const { return memory.keptUnique && memory.keptLevels > 0; }
+    // Forgets what earlier presses left for the next one, so that the next press computes
+    // everything anew (with the same results).
+    void forget();
+    void setBudgets(const TSearchBudgets &chosen) { budgets = chosen; }
+
+private:
+    // What one press leaves for the next. The next press goes on from the last solution, so
+    // most level states serve again; reusableLevels takes only those computed from the search
+    // the press reads off the board, so a memory that no longer fits costs time, never a
+    // result.
+    struct TSearchMemory {
+        // The candidates before each level decides its digit, and whether anything below the
+        // level can still reach the horizon.
+        std::array<TSearchState, 82> levelState;
+        std::array<bool, 82> levelAlive;
+        // What the level states were computed from; levels 1..keptLevels are valid for it.
+        TOrderedSearch kept;
+        unsigned keptLevels = 0;
+        // The first level's candidates were found to have one completion only: the kept path.
+        bool keptUnique = false;
+        // Whether the search over the whole board has been asked since the first press.
+        bool wholeBoardAsked = false;
+    };
+    enum class TDescent { found, none, gaveUp };
+
+    bool seesDigit(unsigned field, unsigned digit) const;
+    bool openLevels(const TOrderedSearch &search, unsigned first, TSearchState &state) const;
+    unsigned reusableLevels(const TOrderedSearch &search, unsigned level) const;
+    void replayPath(const TOrderedSearch &search, unsigned level, unsigned reused);
+    unsigned smallestLiveDigit(const TSearchState &state, unsigned field, TOptions allowed,
+                               unsigned known);
+    unsigned firstLiveDigit(const TOrderedSearch &search, unsigned level, TOptions allowed,
+                            bool &onlyWay);
+    void descend(TOrderedSearch &search, unsigned level, unsigned digit, bool onlyWay);
+    TDescent orderedDescent(TOrderedSearch &search, unsigned level, const TSearchState &state,
+                            TOptions allowed, unsigned &deadEnds);
+    void keep(const TOrderedSearch &search, unsigned levels, bool unique);
+    bool showsKeptPath(const TOrderedSearch &search) const;
+    bool pastOnlyCompletion(const TOrderedSearch &search, unsigned reused) const;
+    bool onlySolutionShown(const TOrderedSearch &search, unsigned reused);
+
+    const TCancelFlag &cancel;
+    TSearchMemory memory;
+    // Scratch of one press: the digits standing on the board as the search sees them, by
+    // field number, and a way to the horizon that the last completion search found.
+    std::array<std::uint8_t, 82> standing{};
+    TDigits witness{};
+    TSearchBudgets budgets;
+};

@@ -47,11 +47,11 @@ struct TPlainBoard {
 
 // False when a digit stands twice in an area: then the areas hold fewer different digits
 // than the three times the board's digits that a board without clashes has.
-bool readBoard(TPlainBoard &b)
+bool readBoard(const TBoard &fields, TPlainBoard &b)
 {
     unsigned digits = 0;
     for (unsigned field = 1; field <= 81; ++field) {
-        const TField &f = board[fieldCells[field]];
+        const TField &f = fields[fieldCells[field]];
         b.digit[field] = f.digit;
         b.fixed[field] = f.origin != orFree;
         digits += f.digit != 0;
@@ -84,16 +84,17 @@ unsigned stepBack(TPlainBoard &b, unsigned field, unsigned &d)
 
 } // namespace
 
-std::uint8_t plainSearch(std::uint8_t state, unsigned visits)
+std::uint8_t plainSearch(TBoard &fields, std::uint8_t state, unsigned visits,
+                         const TCancelFlag &cancel)
 {
     TPlainBoard b;
-    if (!readBoard(b))
+    if (!readBoard(fields, b))
         return ssStart;
     unsigned field = 1, d = 1;
     if (state == ssSolutionShown)
         field = stepBack(b, 82, d);
     while (field != 0) {
-        if (visits-- == 0 || cancelRequested())
+        if (visits-- == 0 || cancel.requested())
             return ssStart;
         if (!b.fixed[field]) {
             d = b.firstAllowed(field, d);
@@ -109,6 +110,6 @@ std::uint8_t plainSearch(std::uint8_t state, unsigned visits)
         d = 1;
     }
     for (unsigned f = b.firstWritten; f <= 81; ++f)
-        board[fieldCells[f]].digit = b.digit[f];
+        fields[fieldCells[f]].digit = b.digit[f];
     return field == 0 ? ssNoSolution : ssSolutionShown;
 }

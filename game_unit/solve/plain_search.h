@@ -4,11 +4,15 @@
 // set itself up.
 #pragma once
 
+#include "board/board.h"
+#include "solve/cancel.h"
+
 #include <cstdint>
 
 // Runs the search from the solve state (ssStart or ssSolutionShown) for at most `visits`
 // fields visited, on a board where no digit stands twice in an area. When it ends within
 // them, the board shows its result and the new state is returned; otherwise (on another
-// board, or when the search is cancelled) the board is left as it was and the result is ssStart, so that the candidate
-// search takes over.
-std::uint8_t plainSearch(std::uint8_t state, unsigned visits);
+// board, or when the search is cancelled) the board is left as it was and the result is
+// ssStart, so that the candidate search takes over.
+std::uint8_t plainSearch(TBoard &fields, std::uint8_t state, unsigned visits,
+                         const TCancelFlag &cancel);

@@ -7,8 +7,6 @@
 
 namespace {
 
-TOrderedSearch search;
-
 // On a board with few fixed digits the step-by-step search mostly finds the next solution
 // within a few dozen fields (the first within a few hundred), where the candidate search
 // spends far longer on its levels. On fuller boards it seldom wins: a press it answers there
@@ -17,41 +15,43 @@ constexpr unsigned fewFixedDigits = 8;
 constexpr unsigned plainVisits = 96;
 constexpr unsigned plainFirstVisits = 2000;
 
-unsigned fixedDigits()
+unsigned fixedDigits(const TBoard &fields)
 {
     unsigned n = 0;
-    for (const TField &f : board)
+    for (const TField &f : fields)
         n += f.origin != orFree && f.digit != 0;
     return n;
 }
 
 // How many fields the step-by-step search may visit before the candidate search takes over.
 // After the only solution, the candidate search knows at once that there is no other.
-unsigned plainVisitsFor(std::uint8_t state)
-{
-    if (fixedDigits() > fewFixedDigits)
-        return 0;
-    if (state == ssSolutionShown)
-        return foundOnlyCompletion() ? 0 : plainVisits;
-    return plainFirstVisits;
-}
-
-bool digitInArea(unsigned u, unsigned digit)
+bool digitInArea(const TBoard &fields, unsigned u, unsigned digit)
 {
     for (unsigned k = 1; k <= 9; ++k)
-        if (fieldOf(areaFields[u][k]).digit == digit)
+        if (fieldOf(fields, areaFields[u][k]).digit == digit)
             return true;
     return false;
 }
 
+} // namespace
+
+unsigned TSolver::plainVisitsFor(const TBoard &fields, std::uint8_t state) const
+{
+    if (fixedDigits(fields) > fewFixedDigits)
+        return 0;
+    if (state == ssSolutionShown)
+        return searcher.foundOnlyCompletion() ? 0 : plainVisits;
+    return plainFirstVisits;
+}
+
 // The free fields become the levels, their digits the path; the fixed digits block.
-void readBoard()
+void TSolver::readBoard(const TBoard &fields)
 {
     search.levelCount = 0;
     search.blocker.fill(0);
     search.path.fill(0);
     for (unsigned field = 1; field <= 81; ++field) {
-        const TField &f = fieldOf(field);
+        const TField &f = fieldOf(fields, field);
         if (f.origin != orFree) {
             search.blocker[field] = f.digit;
             continue;
@@ -62,40 +62,40 @@ void readBoard()
     }
 }
 
-void writeLevels(unsigned first, unsigned last)
+void TSolver::writeLevels(TBoard &fields, unsigned first, unsigned last) const
 {
     for (unsigned level = first; level <= last; ++level)
-        fieldOf(search.levelField[level]).digit = search.path[level];
+        fieldOf(fields, search.levelField[level]).digit = search.path[level];
 }
 
 // Stepping back over a free field empties it.
-void emptyLevels(unsigned first, unsigned last)
+void TSolver::emptyLevels(TBoard &fields, unsigned first, unsigned last) const
 {
     for (unsigned level = first; level <= last; ++level)
-        fieldOf(search.levelField[level]).digit = 0;
+        fieldOf(fields, search.levelField[level]).digit = 0;
 }
 
 // The next solution after the one on the board: back from the last free field over the
 // 9s, then on with the next digit.
-std::uint8_t nextSolution()
+std::uint8_t TSolver::nextSolution(TBoard &fields)
 {
     unsigned level = search.levelCount;
     while (level >= 1 && search.path[level] >= 9)
         --level;
-    emptyLevels(level + 1, search.levelCount);
+    emptyLevels(fields, level + 1, search.levelCount);
     search.horizon = search.levelCount;
-    if (level == 0 || !nextInOrder(search, level, search.path[level] + 1u)) {
-        emptyLevels(1, search.levelCount);
+    if (level == 0 || !searcher.nextInOrder(search, level, search.path[level] + 1u)) {
+        emptyLevels(fields, 1, search.levelCount);
         return ssNoSolution;
     }
-    writeLevels(1, search.levelCount);
+    writeLevels(fields, 1, search.levelCount);
     return ssSolutionShown;
 }
 
 // A free field still holding a digit ahead of the search blocks that digit for its peers
 // and itself until the search first writes it. The search therefore runs in stretches, each
 // up to the next such field; the digit stops blocking once the stretch has reached it.
-unsigned nextStandingLevel(unsigned from)
+unsigned TSolver::nextStandingLevel(unsigned from) const
 {
     for (unsigned level = from; level < search.levelCount; ++level)
         if (search.path[level] != 0)
@@ -103,7 +103,7 @@ unsigned nextStandingLevel(unsigned from)
     return search.levelCount;
 }
 
-std::uint8_t firstSolution()
+std::uint8_t TSolver::firstSolution(TBoard &fields)
 {
     if (search.levelCount == 0)
         return ssSolutionShown;
@@ -112,13 +112,13 @@ std::uint8_t firstSolution()
     unsigned level = 1;
     for (;;) {
         search.horizon = std::uint8_t(nextStandingLevel(level));
-        if (!nextInOrder(search, level, 1)) {
+        if (!searcher.nextInOrder(search, level, 1)) {
             // Fields the search never reached keep their digits.
-            emptyLevels(1, search.horizon - 1u);
+            emptyLevels(fields, 1, search.horizon - 1u);
             return ssNoSolution;
         }
         if (search.horizon == search.levelCount) {
-            writeLevels(1, search.levelCount);
+            writeLevels(fields, 1, search.levelCount);
             return ssSolutionShown;
         }
         search.blocker[search.levelField[search.horizon]] = 0;
@@ -126,21 +126,20 @@ std::uint8_t firstSolution()
     }
 }
 
-} // namespace
-
-bool digitAllowed(unsigned field, unsigned digit)
+bool digitAllowed(const TBoard &fields, unsigned field, unsigned digit)
 {
     const auto [row, column, group] = areasOfField(field);
-    return !digitInArea(column, digit) && !digitInArea(row, digit) && !digitInArea(group, digit);
+    return !digitInArea(fields, column, digit) && !digitInArea(fields, row, digit) &&
+           !digitInArea(fields, group, digit);
 }
 
-std::uint8_t backtrackSolve(std::uint8_t state)
+std::uint8_t TSolver::press(TBoard &fields, std::uint8_t state)
 {
     if (state == ssNoSolution)
         return ssNoSolution;
-    if (const unsigned visits = plainVisitsFor(state); visits > 0)
-        if (const std::uint8_t quick = plainSearch(state, visits); quick != ssStart)
+    if (const unsigned visits = plainVisitsFor(fields, state); visits > 0)
+        if (const std::uint8_t quick = plainSearch(fields, state, visits, cancel); quick != ssStart)
             return quick;
-    readBoard();
-    return state == ssSolutionShown ? nextSolution() : firstSolution();
+    readBoard(fields);
+    return state == ssSolutionShown ? nextSolution(fields) : firstSolution(fields);
 }

@@ -3,13 +3,45 @@
 // the digits it leaves on the board.
 #pragma once
 
+#include "board/board.h"
+#include "solve/cancel.h"
+#include "solve/ordered_search.h"
+
 #include <cstdint>
 
 // True when digit (1..9) stands in none of the 27 fields of the field's column, row and
 // group, the field itself counted in each.
-bool digitAllowed(unsigned field, unsigned digit);
+bool digitAllowed(const TBoard &fields, unsigned field, unsigned digit);
 
-// Runs the search from the solve state (ssStart: from the first free field; ssSolutionShown:
-// on from the solution on the board; ssNoSolution: nothing) and returns the new state:
-// ssSolutionShown with a solution in the free fields, or ssNoSolution.
-std::uint8_t backtrackSolve(std::uint8_t state);
+// The search with what it keeps from one press to the next: one for each caller that presses
+// "solve" on its boards, used by one thread at a time.
+class TSolver {
+public:
+    TSolver() = default;
+    TSolver(const TSolver &) = delete; // the searcher refers to the flag
+    TSolver &operator=(const TSolver &) = delete;
+
+    // Runs the search on the board from the solve state (ssStart: from the first free field;
+    // ssSolutionShown: on from the solution on the board; ssNoSolution: nothing) and returns
+    // the new state: ssSolutionShown with a solution in the free fields, or ssNoSolution.
+    std::uint8_t press(TBoard &fields, std::uint8_t state);
+    // Forgets what earlier presses left for the next one (after a cancelled search).
+    void forget() { searcher.forget(); }
+    // What a press may spend on one way before it takes another; only the speed depends on
+    // them.
+    void setBudgets(const TSearchBudgets &budgets) { searcher.setBudgets(budgets); }
+    // Ends a running press early, from another thread (cancel.h).
+    TCancelFlag cancel;
+
+private:
+    unsigned plainVisitsFor(const TBoard &fields, std::uint8_t state) const;
+    void readBoard(const TBoard &fields);
+    void writeLevels(TBoard &fields, unsigned first, unsigned last) const;
+    void emptyLevels(TBoard &fields, unsigned first, unsigned last) const;
+    std::uint8_t nextSolution(TBoard &fields);
+    unsigned nextStandingLevel(unsigned from) const;
+    std::uint8_t firstSolution(TBoard &fields);
+
+    TOrderedSearch search{};
+    TOrderedSearcher searcher{cancel};
+};

@@ -136,7 +136,7 @@ TEST(AreaDrawing, MarksGoOverTheAreaByPositionAndDigit)
     markBuf[1] = digits({5});
     markBuf[9] = digits({2});
     TAnalysisStep step;
-    addAreaMarks(step, 21); // group 3: position 1 is field 7, position 9 field 27
+    addAreaMarks(scratch, step, 21); // group 3: position 1 is field 7, position 9 field 27
     FakeView view;
     showFind(view, step);
     const std::vector<std::string> expected{"cross 7 3", "mark 7 5 00D000", "cross 7 7",

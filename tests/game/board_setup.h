@@ -3,6 +3,7 @@
 
 #include "board/board.h"
 #include "board/window_state.h"
+#include "engine_fixture.h"
 #include "puzzle_sets.h"
 
 #include <initializer_list>

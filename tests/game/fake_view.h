@@ -8,6 +8,7 @@
 #include "analysis/trial.h"
 #include "analysis/triple.h"
 #include "board/window_state.h"
+#include "engine_fixture.h"
 #include "view.h"
 
 #include <cstdio>
@@ -117,7 +118,7 @@ inline void playStep(FakeView &view, const TAnalysisStep &step, TAnalysis *analy
     if (analysis)
         analysis->applyShown();
     else
-        applyStep(step);
+        applyStep(board, step);
     showApplied(view, step);
     if (view.pause() && analysis)
         analysis->stop();
@@ -126,7 +127,7 @@ inline void playStep(FakeView &view, const TAnalysisStep &step, TAnalysis *analy
 // The whole analysis of the board, every step played on the view.
 inline void playAnalysis(FakeView &view)
 {
-    TAnalysis analysis;
+    TAnalysis analysis(testAnalyser(), board);
     while (const TAnalysisStep *step = analysis.next())
         playStep(view, *step, &analysis);
 }
@@ -143,20 +144,20 @@ template <class Find> bool playFind(FakeView &view, Find find)
 
 inline bool playSubset(FakeView &view, unsigned n, unsigned u)
 {
-    return playFind(view, [&](TAnalysisStep &step) { return findSubset(step, n, u); });
+    return playFind(view, [&](TAnalysisStep &step) { return findSubset(scratch, board, step, n, u); });
 }
 
 inline bool playRowTriple(FakeView &view, unsigned t, unsigned r)
 {
-    return playFind(view, [&](TAnalysisStep &step) { return findRowTriple(step, t, r); });
+    return playFind(view, [&](TAnalysisStep &step) { return findRowTriple(board, step, t, r); });
 }
 
 inline bool playColumnTriple(FakeView &view, unsigned c, unsigned t)
 {
-    return playFind(view, [&](TAnalysisStep &step) { return findColumnTriple(step, c, t); });
+    return playFind(view, [&](TAnalysisStep &step) { return findColumnTriple(board, step, c, t); });
 }
 
 inline bool playZeroOptionField(FakeView &view)
 {
-    return playFind(view, [](TAnalysisStep &step) { return findZeroOptionField(step); });
+    return playFind(view, [](TAnalysisStep &step) { return findZeroOptionField(trialSearch, board, step); });
 }

@@ -1,4 +1,5 @@
 // The fast search against the literal step machine: same state, same board, press by press.
+#include "engine_fixture.h"
 #include "board/window_state.h"
 #include "puzzle_sets.h"
 #include "solve/ordered_search.h"
@@ -318,7 +319,7 @@ TEST(PlainSearch, SameAsTheLiteralMachine)
             board = before;
             if (!run.finished)
                 break;
-            const std::uint8_t plain = plainSearch(state, 10'000'000);
+            const std::uint8_t plain = plainSearch(board, state, 10'000'000, TCancelFlag{});
             if (plain == ssStart) // a free field's digit clashes: not for this search
                 break;
             ASSERT_EQ(plain, run.state) << puzzle << ", press " << press;
@@ -342,13 +343,13 @@ TEST(PlainSearch, LeavesTheBoardWhenItDoesNotAnswer)
 {
     loadPuzzle("5.......5", orOriginal);
     std::array<TField, 81> before = board;
-    EXPECT_EQ(plainSearch(ssStart, 10'000'000), ssStart);
+    EXPECT_EQ(plainSearch(board, ssStart, 10'000'000, TCancelFlag{}), ssStart);
     EXPECT_EQ(board, before);
     loadPuzzle(readPuzzles("sudoku_exchange_easy_500.txt", 1)[0], orOriginal);
     before = board;
-    EXPECT_EQ(plainSearch(ssStart, 20), ssStart);
+    EXPECT_EQ(plainSearch(board, ssStart, 20, TCancelFlag{}), ssStart);
     EXPECT_EQ(board, before);
-    EXPECT_EQ(plainSearch(ssStart, 10'000'000), ssSolutionShown);
+    EXPECT_EQ(plainSearch(board, ssStart, 10'000'000, TCancelFlag{}), ssSolutionShown);
 }
 
 } // namespace

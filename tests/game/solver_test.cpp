@@ -1,4 +1,5 @@
 // The solve command's search on the boards whose results are known exactly.
+#include "engine_fixture.h"
 #include "board/board.h"
 #include "board/window_state.h"
 #include "puzzle_sets.h"
@@ -225,9 +226,9 @@ TEST(Solver, CancelledSearchFindsNothing)
             const std::array<TField, 81> before = board;
             const std::string expected = pressAndShow(state);
             board = before;
-            cancelRequest = true;
+            testSolver().cancel.request();
             EXPECT_EQ(backtrackSolve(from), ssNoSolution) << puzzle << ", " << int(from);
-            cancelRequest = false;
+            testSolver().cancel.clear();
             board = before;
             forgetSearch();
             EXPECT_EQ(pressAndShow(state = from), expected) << puzzle << ", " << int(from);
@@ -240,9 +241,11 @@ TEST(Solver, CancelledSearchFindsNothing)
     ASSERT_TRUE(propagate(open));
     TDigits digits{};
     for (const bool cancelled : {true, false}) {
-        cancelRequest = cancelled;
-        EXPECT_EQ(findCompletion(open, digits), !cancelled);
-        EXPECT_EQ(classifyCompletions(open, 50, digits) == TCompletions::none, cancelled);
+        TCancelFlag cancel;
+        if (cancelled)
+            cancel.request();
+        EXPECT_EQ(findCompletion(open, digits, cancel), !cancelled);
+        EXPECT_EQ(classifyCompletions(open, 50, digits, cancel) == TCompletions::none, cancelled);
     }
 }
 

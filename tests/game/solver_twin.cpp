@@ -1,3 +1,4 @@
+#include "engine_fixture.h"
 #include "solver_twin.h"
 
 #include "puzzle_sets.h"

@@ -217,7 +217,7 @@ TEST_F(SubsetTest, TheStepNamesItsFindAndLeavesTheBoard)
     optionsOf(rowField(6, 8)) = optionsOf(rowField(6, 9)) = digits({3, 4});
     const std::vector<TOptions> before = allOptionsOnBoard();
     TAnalysisStep step;
-    ASSERT_TRUE(findSubset(step, 2, 6));
+    ASSERT_TRUE(findSubset(scratch, board, step, 2, 6));
     EXPECT_EQ(step.kind, TStepKind::nakedSubset);
     EXPECT_EQ(step.setSize, 2);
     EXPECT_EQ(step.area, 6);
@@ -226,7 +226,7 @@ TEST_F(SubsetTest, TheStepNamesItsFindAndLeavesTheBoard)
     for (unsigned k = 1; k <= 9; ++k)
         EXPECT_EQ(step.removed[rowField(6, k) - 1u], k >= 8 ? 0 : digits({3, 4})) << k;
     EXPECT_EQ(allOptionsOnBoard(), before);
-    applyStep(step);
+    applyStep(board, step);
     EXPECT_EQ(optionsOf(rowField(6, 1)), allBut({3, 4}));
 }
 

@@ -38,15 +38,24 @@ constexpr const char *slowBoard =
 std::atomic<bool> letGo{false};
 std::atomic<int> heldSearches{0}; // running
 
-std::uint8_t heldSearch(std::uint8_t state)
+// The window's own search: what it runs unless a test gives it another.
+auto realSearch(TForm1 &form)
 {
-    ++heldSearches;
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!letGo && !cancelRequested() && std::chrono::steady_clock::now() < giveUp)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    const std::uint8_t found = backtrackSolve(state);
-    --heldSearches;
-    return found;
+    return [&form](TBoard &fields, std::uint8_t state) { return form.solver.press(fields, state); };
+}
+
+auto heldSearch(TForm1 &form)
+{
+    return [&form](TBoard &fields, std::uint8_t state) {
+        ++heldSearches;
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!letGo && !form.solver.cancel.requested() &&
+               std::chrono::steady_clock::now() < giveUp)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        const std::uint8_t found = form.solver.press(fields, state);
+        --heldSearches;
+        return found;
+    };
 }
 
 // What a press may change, to compare before and after.
@@ -62,15 +71,13 @@ struct Outcome {
 // on this thread, with no memory of earlier presses on either side; the board stays.
 Outcome directAnswer(std::uint8_t state, std::uint16_t count)
 {
-    const std::array<TField, 81> before = board;
-    forgetSearch();
-    const std::uint8_t found = backtrackSolve(state);
-    const Outcome expected{board, found,
+    TBoard fields = board;
+    TSolver solver;
+    const std::uint8_t found = solver.press(fields, state);
+    const Outcome expected{fields, found,
                            std::uint16_t(found == ssSolutionShown ? count + 1 : count),
                            found == ssSolutionShown ? QStringLiteral("solution  %1").arg(count + 1)
                                                     : QStringLiteral("no solution")};
-    board = before;
-    forgetSearch();
     return expected;
 }
 
@@ -98,7 +105,6 @@ private slots:
     void init()
     {
         resetWindowState();
-        forgetSearch();
         letGo = false;
         pagesOpened.clear();
         form = openWindow();
@@ -108,8 +114,8 @@ private slots:
     void cleanup()
     {
         letGo = true;
+        QVERIFY(!form->solver.cancel.requested());
         form.reset();
-        QVERIFY(!cancelRequested());
     }
 
     // The press waits for the answer without handling any event, and leaves the cursor.
@@ -129,7 +135,7 @@ private slots:
 
     void windowAnswersWhileTheSearchRuns()
     {
-        form->solveSearch = heldSearch;
+        form->solveSearch = heldSearch(*form);
         const Outcome before = outcome();
         press(); // waits its 30 ms in vain
         QVERIFY(form->solveRunning());
@@ -176,7 +182,7 @@ private slots:
         });
         dialogCloser.start(10);
 
-        form->solveSearch = heldSearch;
+        form->solveSearch = heldSearch(*form);
         form->solveAnswerWait = std::chrono::milliseconds(0);
         press();
         const Outcome before = outcome();
@@ -198,7 +204,7 @@ private slots:
     // No mode edits the board in "analyse"; even if one did, the answer would overwrite it.
     void boardTakesNoEditsWhileTheSearchRuns()
     {
-        form->solveSearch = heldSearch;
+        form->solveSearch = heldSearch(*form);
         form->solveAnswerWait = std::chrono::milliseconds(0);
         form->optionbox->setChecked(true);
         press();
@@ -237,7 +243,7 @@ private slots:
         solutionCount = 7; // a search from the start would reset it
         const Outcome before = outcome();
         const Outcome expected = directAnswer(solveState, afterASolution ? 7 : 0);
-        form->solveSearch = heldSearch;
+        form->solveSearch = heldSearch(*form);
         press();
         QVERIFY(form->solveRunning());
         QTest::mouseClick(form->exitBtn, Qt::LeftButton);
@@ -250,7 +256,7 @@ private slots:
         QTest::qWait(20); // a late word from the stopped search changes nothing
         QCOMPARE(message(), QStringLiteral("solve stopped"));
 
-        form->solveSearch = backtrackSolve;
+        form->solveSearch = realSearch(*form);
         press();
         QVERIFY(answered());
         QVERIFY(outcome() == expected);
@@ -303,7 +309,7 @@ private slots:
     // itself, and the event loop with status 0, which main() returns: the program's end.
     void closingDuringASearchEndsTheProgram()
     {
-        form->solveSearch = heldSearch;
+        form->solveSearch = heldSearch(*form);
         bool rescued = false;
         QTimer watchdog;
         watchdog.setSingleShot(true);
