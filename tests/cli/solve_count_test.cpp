@@ -212,6 +212,8 @@ private slots:
         QTest::newRow("analyse limit") << QStringList{"analyse", "--limit", "3"};
         QTest::newRow("solve steps") << QStringList{"solve", "--steps"};
         QTest::newRow("max-steps 0") << QStringList{"analyse", "--max-steps", "0"};
+        QTest::newRow("jobs 0") << QStringList{"count", "-j", "0"};
+        QTest::newRow("jobs no number") << QStringList{"count", "--jobs", "all"};
     }
 
     void usageErrorsExitWithTwo()
@@ -246,6 +248,45 @@ private slots:
         QVERIFY(shown.endsWith("\r\033[K"));
         const CliRun piped = runCli({"count", puzzleFile("tdoku_17_clue_sample300.txt")});
         QCOMPARE(piped.err, QByteArray());
+    }
+
+    // Puzzles run side by side write what one thread writes, byte for byte: outputs in input
+    // order, refused lines with their numbers, long outputs written early among the others.
+    void sideBySideWritesWhatOneThreadWrites_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("count") << QStringList{"count", "--limit", "5"};
+        QTest::newRow("solve json") << QStringList{"solve", "--limit", "3", "--format", "json"};
+        QTest::newRow("solve csv") << QStringList{"solve", "--limit", "2", "--format", "csv"};
+        QTest::newRow("long solve") << QStringList{"solve", "--limit", "2000"};
+        QTest::newRow("analyse steps") << QStringList{"analyse", "--steps"};
+        QTest::newRow("analyse json") << QStringList{"analyse", "--format", "json"};
+    }
+
+    void sideBySideWritesWhatOneThreadWrites()
+    {
+        QFETCH(QStringList, arguments);
+        QTemporaryDir dir;
+        QFile hard(puzzleFile("tdoku_forum_hardest_1106.txt"));
+        QVERIFY(hard.open(QIODevice::ReadOnly));
+        QByteArray mixed;
+        for (int i = 0; i < 60; ++i) {
+            mixed += hard.readLine();
+            if (i % 17 == 3)
+                mixed += "not a puzzle\n" + QByteArray(81, '.') + "\n";
+        }
+        const QString path = writeFile(dir, "mixed.txt", mixed);
+        const CliRun alone = runCli(QStringList{"-j", "1"} + arguments + QStringList{path});
+        QCOMPARE(alone.exitCode, 1);
+        QVERIFY(alone.lines().size() >= 60);
+        for (const char *jobs : {"2", "3", "8"}) {
+            const CliRun side = runCli(QStringList{"-j", jobs} + arguments + QStringList{path});
+            QCOMPARE(side.exitCode, alone.exitCode);
+            QVERIFY2(side.out == alone.out, jobs);
+            QCOMPARE(side.err, alone.err);
+        }
+        const CliRun piped = runCli(QStringList{"-j", "4"} + arguments, mixed);
+        QCOMPARE(piped.out, runCli(QStringList{"-j", "1"} + arguments, mixed).out);
     }
 
     // A reader that stops early ends a long run at once, without a word on standard error;

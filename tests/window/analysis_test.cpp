@@ -118,6 +118,43 @@ private slots:
             QCOMPARE(fieldOf(field).options, digitSet(unsigned(solution[field - 1] - '0')));
     }
 
+    // The window shows the steps as the analysis hands them out: at every pause the step's
+    // message, and the board before the step is applied at its first pause and after it at
+    // its second; sets, triples and trials among them.
+    void everyPauseShowsTheStepsOfTheAnalysis()
+    {
+        loadPuzzle(*form, lineOf("sudoku_exchange_diabolical_500.txt", 0));
+        TBoard fields = board;
+        const auto analyser = std::make_unique<TAnalyser>();
+        TAnalysis analysis(*analyser, fields);
+        QStringList messages;
+        std::vector<TBoard> boards;
+        while (const TAnalysisStep *step = analysis.next()) {
+            messages << QString::fromStdString(step->message);
+            boards.push_back(fields);
+            if (step->hasAfter()) {
+                analysis.applyShown();
+                messages << QString::fromStdString(step->afterMessage);
+                boards.push_back(fields);
+            }
+        }
+        QVERIFY(!messages.filter("triple[").isEmpty());
+        QVERIFY(!messages.filter("zero option field").isEmpty());
+
+        gameMode = gmAnalyse;
+        form->optionbox->setChecked(true);
+        PauseWatcher watcher(*form);
+        std::vector<TBoard> shown;
+        watcher.act = [&](int) {
+            shown.push_back(board);
+            QTest::mouseClick(form->GObtn, Qt::LeftButton);
+        };
+        watcher.run();
+        QCOMPARE(watcher.messages, messages);
+        QVERIFY(shown == boards);
+        QCOMPARE(form->msglabel->text(), QString("analyses ended"));
+    }
+
     void showingAFindDrawsItOnTheBoard()
     {
         loadPuzzle(*form, lineOf("sudoku_exchange_easy_500.txt", 0));
