@@ -92,7 +92,7 @@ void fastFile(benchmark::State &state, const std::string &file)
         double total = 0;
         for (const std::string &puzzle : puzzles) {
             loadPuzzle(puzzle, orOriginal);
-            std::uint8_t solve = ssStart;
+            TSolveState solve = ssStart;
             unsigned press = 0;
             do {
                 const double thread = threadMicroseconds();
@@ -125,7 +125,7 @@ void literalFile(benchmark::State &state, const std::string &file)
         for (const std::string &puzzle : puzzles) {
             loadPuzzle(puzzle, orOriginal);
             std::array<TField, 81> literalBoard = board, fastBoard = board;
-            std::uint8_t literalState = ssStart, fastState = ssStart;
+            TSolveState literalState = ssStart, fastState = ssStart;
             for (unsigned press = 0; press < maxPresses; ++press) {
                 board = literalBoard;
                 auto start = Clock::now();
@@ -166,7 +166,7 @@ template <class Press> void emptyBoardPresses(benchmark::State &state, Press pre
 {
     for (auto _ : state) {
         loadPuzzle("", orOriginal);
-        std::uint8_t solve = ssStart;
+        TSolveState solve = ssStart;
         for (unsigned n = 0; n < 1000; ++n)
             solve = press(solve);
         benchmark::DoNotOptimize(board);
@@ -178,11 +178,11 @@ template <class Press> void emptyBoardPresses(benchmark::State &state, Press pre
 int main(int argc, char **argv)
 {
     benchmark::RegisterBenchmark("empty_board_1000_presses/fast", [](benchmark::State &s) {
-        emptyBoardPresses(s, [](std::uint8_t st) { return backtrackSolve(st); });
+        emptyBoardPresses(s, [](TSolveState st) { return backtrackSolve(st); });
     })->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("empty_board_1000_presses/literal", [](benchmark::State &s) {
         emptyBoardPresses(
-            s, [](std::uint8_t st) { return literalBacktrackSolve(st, ~std::uint64_t(0)).state; });
+            s, [](TSolveState st) { return literalBacktrackSolve(st, ~std::uint64_t(0)).state; });
     })->Unit(benchmark::kMillisecond);
     choosePuzzleFolder(argc, argv);
     const bool withYardstick = loadYardstick(argc, argv);

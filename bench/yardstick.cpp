@@ -65,7 +65,7 @@ std::vector<TRow> rows;
 void pressOurs(const std::string &puzzle, TRow &row)
 {
     loadPuzzle(puzzle, orOriginal);
-    std::uint8_t solve = ssStart;
+    TSolveState solve = ssStart;
     for (unsigned press = 0; press < maxPresses; ++press) {
         const Clock::time_point start = Clock::now();
         solve = backtrackSolve(solve);

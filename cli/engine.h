@@ -17,7 +17,7 @@
 class TEngine {
 public:
     TBoard board{};
-    std::uint8_t solveState = ssStart;
+    TSolveState solveState = ssStart;
     TSolver solver;
     // Takes a long output before its puzzle is done, so that a reader sees it early and the
     // memory stays small; it may write the output out and empty it, or keep it.

@@ -75,8 +75,8 @@ public:
     static constexpr std::chrono::milliseconds quickAnswerWait{30}; // too short to notice
     std::chrono::milliseconds solveAnswerWait = quickAnswerWait;
     TSolver solver;
-    std::function<std::uint8_t(TBoard &fields, std::uint8_t state)> solveSearch =
-        [this](TBoard &fields, std::uint8_t state) { return solver.press(fields, state); };
+    std::function<TSolveState(TBoard &fields, TSolveState state)> solveSearch =
+        [this](TBoard &fields, TSolveState state) { return solver.press(fields, state); };
 
     // Board drawing.
     QRect fieldRect(std::uint8_t field) const;

@@ -13,7 +13,7 @@ void TForm1::SpeedButton1MouseDown(SpeedButton *sender, Qt::MouseButton button)
         return;
     sender->pressInGroup(button);
     setMessage("");
-    gameMode = std::uint8_t(sender->tag());
+    gameMode = TGameMode(sender->tag());
     switch (gameMode) {
     case gmNew:
         moveCursor(1);

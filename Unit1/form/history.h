@@ -3,6 +3,7 @@
 #pragma once
 
 #include "board/board.h"
+#include "board/window_state.h"
 
 #include <array>
 #include <cstdint>
@@ -14,7 +15,7 @@ class TForm1;
 struct TBoardState {
     std::array<TField, 81> fields;
     std::uint8_t cursorField;
-    std::uint8_t solveState;
+    TSolveState solveState;
     std::uint16_t solutionCount;
 };
 

@@ -33,10 +33,10 @@ template <class SendWord> void runSearches(TSolveWorker &worker, SendWord sendWo
             return;
         worker.hasSearch = false;
         const auto search = worker.search;
-        const std::uint8_t state = worker.state;
+        const TSolveState state = worker.state;
         TBoard fields = worker.fields;
         held.unlock();
-        const std::uint8_t found = search(fields, state);
+        const TSolveState found = search(fields, state);
         held.lock();
         worker.answer = {found, fields};
         worker.hasAnswer = true;
@@ -84,7 +84,7 @@ void TForm1::startSolveSearch()
 {
     if (!startSolveWorker()) { // no thread to be had: the search runs on this one
         TBoard fields = board;
-        const std::uint8_t found = solveSearch(fields, solveState);
+        const TSolveState found = solveSearch(fields, solveState);
         showSolveAnswer({found, fields});
         return;
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "board/board.h"
+#include "board/window_state.h"
 
 #include <array>
 #include <condition_variable>
@@ -12,7 +13,7 @@
 
 // A search's answer: the new solve state and the board with its digits.
 struct TSolveAnswer {
-    std::uint8_t state;
+    TSolveState state;
     std::array<TField, 81> fields;
 };
 
@@ -26,8 +27,8 @@ struct TSolveWorker {
     std::condition_variable wake;
     bool quit = false;
     bool hasSearch = false;
-    std::function<std::uint8_t(TBoard &fields, std::uint8_t state)> search;
-    std::uint8_t state = 0;
+    std::function<TSolveState(TBoard &fields, TSolveState state)> search;
+    TSolveState state = ssStart;
     std::array<TField, 81> fields{};
     bool hasAnswer = false;
     TSolveAnswer answer{};

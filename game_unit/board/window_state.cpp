@@ -2,9 +2,9 @@
 
 #include "board/board.h"
 
-std::uint8_t gameMode = gmNone;
+TGameMode gameMode = gmNone;
 std::uint8_t cursorField = 0;
-std::uint8_t solveState = ssStart;
+TSolveState solveState = ssStart;
 std::uint16_t solutionCount = 0;
 void (*resetHover)() = nullptr;
 

@@ -6,14 +6,16 @@
 #include <cstdint>
 
 // Game modes: the tag of the last pressed mode button.
-enum : std::uint8_t { gmNone = 0, gmNew = 1, gmPlay = 2, gmAnalyse = 3 };
+enum class TGameMode : std::uint8_t { gmNone = 0, gmNew = 1, gmPlay = 2, gmAnalyse = 3 };
+using enum TGameMode;
 
 // States of the solve command.
-enum : std::uint8_t { ssStart = 0, ssNoSolution = 1, ssSolutionShown = 2 };
+enum class TSolveState : std::uint8_t { ssStart = 0, ssNoSolution = 1, ssSolutionShown = 2 };
+using enum TSolveState;
 
-extern std::uint8_t gameMode;       // gmNone until the first mode button press
+extern TGameMode gameMode;          // gmNone until the first mode button press
 extern std::uint8_t cursorField;    // field of the keyboard cursor; 0 = none
-extern std::uint8_t solveState;     // ssStart, ssNoSolution or ssSolutionShown
+extern TSolveState solveState;      // ssStart, ssNoSolution or ssSolutionShown
 extern std::uint16_t solutionCount; // solutions shown since the search last started anew
 
 // Empties every field and resets cursor, hover and solve state. Draws nothing.

@@ -84,7 +84,7 @@ unsigned stepBack(TPlainBoard &b, unsigned field, unsigned &d)
 
 } // namespace
 
-std::uint8_t plainSearch(TBoard &fields, std::uint8_t state, unsigned visits,
+TSolveState plainSearch(TBoard &fields, TSolveState state, unsigned visits,
                          const TCancelFlag &cancel)
 {
     TPlainBoard b;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "board/board.h"
+#include "board/window_state.h"
 #include "solve/cancel.h"
 
 #include <cstdint>
@@ -14,5 +15,5 @@
 // them, the board shows its result and the new state is returned; otherwise (on another
 // board, or when the search is cancelled) the board is left as it was and the result is
 // ssStart, so that the candidate search takes over.
-std::uint8_t plainSearch(TBoard &fields, std::uint8_t state, unsigned visits,
+TSolveState plainSearch(TBoard &fields, TSolveState state, unsigned visits,
                          const TCancelFlag &cancel);

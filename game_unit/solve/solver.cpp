@@ -35,7 +35,7 @@ bool digitInArea(const TBoard &fields, unsigned u, unsigned digit)
 
 } // namespace
 
-unsigned TSolver::plainVisitsFor(const TBoard &fields, std::uint8_t state) const
+unsigned TSolver::plainVisitsFor(const TBoard &fields, TSolveState state) const
 {
     if (fixedDigits(fields) > fewFixedDigits)
         return 0;
@@ -77,7 +77,7 @@ void TSolver::emptyLevels(TBoard &fields, unsigned first, unsigned last) const
 
 // The next solution after the one on the board: back from the last free field over the
 // 9s, then on with the next digit.
-std::uint8_t TSolver::nextSolution(TBoard &fields)
+TSolveState TSolver::nextSolution(TBoard &fields)
 {
     unsigned level = search.levelCount;
     while (level >= 1 && search.path[level] >= 9)
@@ -103,7 +103,7 @@ unsigned TSolver::nextStandingLevel(unsigned from) const
     return search.levelCount;
 }
 
-std::uint8_t TSolver::firstSolution(TBoard &fields)
+TSolveState TSolver::firstSolution(TBoard &fields)
 {
     if (search.levelCount == 0)
         return ssSolutionShown;
@@ -133,12 +133,12 @@ bool digitAllowed(const TBoard &fields, unsigned field, unsigned digit)
            !digitInArea(fields, group, digit);
 }
 
-std::uint8_t TSolver::press(TBoard &fields, std::uint8_t state)
+TSolveState TSolver::press(TBoard &fields, TSolveState state)
 {
     if (state == ssNoSolution)
         return ssNoSolution;
     if (const unsigned visits = plainVisitsFor(fields, state); visits > 0)
-        if (const std::uint8_t quick = plainSearch(fields, state, visits, cancel); quick != ssStart)
+        if (const TSolveState quick = plainSearch(fields, state, visits, cancel); quick != ssStart)
             return quick;
     readBoard(fields);
     return state == ssSolutionShown ? nextSolution(fields) : firstSolution(fields);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "board/board.h"
+#include "board/window_state.h"
 #include "solve/cancel.h"
 #include "solve/ordered_search.h"
 
@@ -24,7 +25,7 @@ public:
     // Runs the search on the board from the solve state (ssStart: from the first free field;
     // ssSolutionShown: on from the solution on the board; ssNoSolution: nothing) and returns
     // the new state: ssSolutionShown with a solution in the free fields, or ssNoSolution.
-    std::uint8_t press(TBoard &fields, std::uint8_t state);
+    TSolveState press(TBoard &fields, TSolveState state);
     // Forgets what earlier presses left for the next one (after a cancelled search).
     void forget() { searcher.forget(); }
     // What a press may spend on one way before it takes another; only the speed depends on
@@ -34,13 +35,13 @@ public:
     TCancelFlag cancel;
 
 private:
-    unsigned plainVisitsFor(const TBoard &fields, std::uint8_t state) const;
+    unsigned plainVisitsFor(const TBoard &fields, TSolveState state) const;
     void readBoard(const TBoard &fields);
     void writeLevels(TBoard &fields, unsigned first, unsigned last) const;
     void emptyLevels(TBoard &fields, unsigned first, unsigned last) const;
-    std::uint8_t nextSolution(TBoard &fields);
+    TSolveState nextSolution(TBoard &fields);
     unsigned nextStandingLevel(unsigned from) const;
-    std::uint8_t firstSolution(TBoard &fields);
+    TSolveState firstSolution(TBoard &fields);
 
     TOrderedSearch search{};
     TOrderedSearcher searcher{cancel};

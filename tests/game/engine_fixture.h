@@ -107,7 +107,7 @@ inline bool searchZeroOptionField(TTrialFind &find)
     return trialSearch.searchZeroOptionField(board, find);
 }
 
-inline std::uint8_t backtrackSolve(std::uint8_t state)
+inline TSolveState backtrackSolve(TSolveState state)
 {
     return testSolver().press(board, state);
 }

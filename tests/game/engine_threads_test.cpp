@@ -64,11 +64,11 @@ std::vector<std::string> presses(const std::vector<std::string> &puzzles)
     std::vector<std::string> results;
     for (const std::string &puzzle : puzzles) {
         TBoard fields = boardOf(puzzle);
-        std::uint8_t state = ssStart;
+        TSolveState state = ssStart;
         std::string result;
         for (int press = 0; press < 3; ++press) {
             state = solver->press(fields, state);
-            result += std::to_string(state) + digitsOf(fields) + "|";
+            result += std::to_string(int(state)) + digitsOf(fields) + "|";
         }
         results.push_back(result);
     }

@@ -16,7 +16,7 @@ namespace {
 
 // Presses until "no solution" (at most maxPresses), comparing every press the literal
 // machine finishes within the cap. Returns the presses compared.
-unsigned compareSeries(const std::string &label, std::uint8_t state, unsigned maxPresses,
+unsigned compareSeries(const std::string &label, TSolveState state, unsigned maxPresses,
                        std::uint64_t testCap)
 {
     SolverTwin twin = startTwin(state);
@@ -267,7 +267,7 @@ TEST(SolverSlowBoards, ClashingGivens)
             compared += compareSeries(line, ssStart, 3, 20'000'000);
             continue;
         }
-        std::uint8_t state = ssStart;
+        TSolveState state = ssStart;
         for (std::size_t shown = 82; shown < line.size(); shown += 82) {
             state = backtrackSolve(state);
             ASSERT_EQ(state, ssSolutionShown) << line;
@@ -311,7 +311,7 @@ TEST(PlainSearch, SameAsTheLiteralMachine)
         for (unsigned field = 1; field <= 81; ++field)
             if (fieldOf(field).origin == orFree && random() % 100 < 3)
                 fieldOf(field).digit = std::uint8_t(1 + random() % 9);
-        std::uint8_t state = ssStart;
+        TSolveState state = ssStart;
         for (unsigned press = 1; press <= 4 && state != ssNoSolution; ++press) {
             const std::array<TField, 81> before = board;
             const LiteralRun run = literalBacktrackSolve(state, 2'000'000);
@@ -319,7 +319,7 @@ TEST(PlainSearch, SameAsTheLiteralMachine)
             board = before;
             if (!run.finished)
                 break;
-            const std::uint8_t plain = plainSearch(board, state, 10'000'000, TCancelFlag{});
+            const TSolveState plain = plainSearch(board, state, 10'000'000, TCancelFlag{});
             if (plain == ssStart) // a free field's digit clashes: not for this search
                 break;
             ASSERT_EQ(plain, run.state) << puzzle << ", press " << press;

@@ -26,14 +26,14 @@ bool allowed(unsigned field, unsigned digit)
 
 } // namespace
 
-LiteralRun literalBacktrackSolve(std::uint8_t state, std::uint64_t testCap)
+LiteralRun literalBacktrackSolve(TSolveState state, std::uint64_t testCap)
 {
-    LiteralRun run{1, true, 0, 0};
-    if (state == 1)
+    LiteralRun run{ssNoSolution, true, 0, 0};
+    if (state == ssNoSolution)
         return run;
     unsigned n = 1, d = 1;
     enum { place, test, advance, back } step = place;
-    if (state == 2) {
+    if (state == ssSolutionShown) {
         n = 82;
         step = back;
     }
@@ -59,7 +59,7 @@ LiteralRun literalBacktrackSolve(std::uint8_t state, std::uint64_t testCap)
             break;
         case advance:
             if (n == 81) {
-                run.state = 2;
+                run.state = ssSolutionShown;
                 return run;
             }
             ++n;
@@ -68,7 +68,7 @@ LiteralRun literalBacktrackSolve(std::uint8_t state, std::uint64_t testCap)
             break;
         case back:
             if (n == 1) {
-                run.state = 1;
+                run.state = ssNoSolution;
                 return run;
             }
             --n;

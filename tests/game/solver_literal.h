@@ -2,10 +2,12 @@
 // digits): the reference the fast search is compared with.
 #pragma once
 
+#include "board/window_state.h"
+
 #include <cstdint>
 
 struct LiteralRun {
-    std::uint8_t state;   // the new solve state; meaningless when not finished
+    TSolveState state;    // the new solve state; meaningless when not finished
     bool finished;        // false when the cap on digit tests was hit
     std::uint64_t tests;  // digit tests made
     std::uint64_t writes; // digits written into free fields
@@ -13,4 +15,4 @@ struct LiteralRun {
 
 // Runs the step machine from the solve state on the global board, giving up after testCap
 // digit tests (the board is then left wherever the machine was).
-LiteralRun literalBacktrackSolve(std::uint8_t state, std::uint64_t testCap);
+LiteralRun literalBacktrackSolve(TSolveState state, std::uint64_t testCap);

@@ -18,7 +18,7 @@ namespace {
 const std::string emptyBoard(81, '.');
 
 // Fixed fields keep their digits; the free ones show the search's.
-std::string pressAndShow(std::uint8_t &state)
+std::string pressAndShow(TSolveState &state)
 {
     state = backtrackSolve(state);
     return boardDigits();
@@ -54,7 +54,7 @@ TEST(DigitAllowed, ReadsDigitsWhateverTheOriginAndNeverOptions)
 TEST(Solver, EmptyBoardFirstTwoSolutions)
 {
     loadPuzzle(emptyBoard, orOriginal);
-    std::uint8_t state = ssStart;
+    TSolveState state = ssStart;
     EXPECT_EQ(pressAndShow(state), "123456789456789123789123456"
                                    "214365897365897214897214365"
                                    "531642978642978531978531642");
@@ -80,7 +80,7 @@ TEST(Solver, EdgeBoardsGiveTheExpectedResults)
     ASSERT_EQ(expected.size(), boards.size());
     for (const auto &[index, presses] : expected) {
         loadPuzzle(boards[index], orOriginal);
-        std::uint8_t state = ssStart;
+        TSolveState state = ssStart;
         for (unsigned press = 1; press <= presses.rbegin()->first; ++press) {
             state = backtrackSolve(state);
             const auto want = presses.find(press);
@@ -96,7 +96,7 @@ TEST(Solver, BoardWithoutFreeFields)
 {
     const std::string full = readPuzzleLines("edge_boards.txt")[2];
     loadPuzzle(full, orUser);
-    std::uint8_t state = ssStart;
+    TSolveState state = ssStart;
     EXPECT_EQ(pressAndShow(state), full);
     EXPECT_EQ(state, ssSolutionShown);
     EXPECT_EQ(pressAndShow(state), full);
@@ -112,7 +112,7 @@ TEST(Solver, ForgettingTheSearchBetweenPressesChangesNoResult)
         std::vector<std::string> remembered, forgotten;
         for (const bool forget : {false, true}) {
             loadPuzzle(line.substr(0, 81), orOriginal);
-            std::uint8_t state = ssStart;
+            TSolveState state = ssStart;
             while (state != ssNoSolution) {
                 if (forget)
                     forgetSearch();
@@ -130,7 +130,7 @@ TEST(Solver, NoSolutionEmptiesTheFreeFieldsAndStays)
     const std::string puzzle = "8.........95.......67.........472968...913245...856137....9.716..."
                                "6.8492......583";
     loadPuzzle(puzzle, orOriginal);
-    std::uint8_t state = ssStart;
+    TSolveState state = ssStart;
     unsigned solutions = 0;
     while ((state = backtrackSolve(state)) == ssSolutionShown)
         ++solutions;
@@ -175,7 +175,7 @@ TEST(Solver, KnownSolutionsOfTheExchangeSets)
         ASSERT_EQ(puzzles.size(), solutions.size());
         for (std::size_t i = 0; i < puzzles.size(); ++i) {
             loadPuzzle(puzzles[i], orOriginal);
-            std::uint8_t state = ssStart;
+            TSolveState state = ssStart;
             ASSERT_EQ(pressAndShow(state), solutions[i]) << name << " " << i;
             ASSERT_EQ(backtrackSolve(state), ssNoSolution) << name << " " << i;
         }
@@ -188,7 +188,7 @@ TEST(Solver, SolutionCountsOfTheTestPuzzles)
         const std::size_t colon = line.find(':', 82);
         const unsigned count = unsigned(std::stoul(line.substr(82, colon - 82)));
         loadPuzzle(line.substr(0, 81), orOriginal);
-        std::uint8_t state = ssStart;
+        TSolveState state = ssStart;
         unsigned found = 0;
         while ((state = backtrackSolve(state)) == ssSolutionShown && found <= count)
             ++found;
@@ -218,9 +218,9 @@ TEST(Solver, CancelledSearchFindsNothing)
     // The empty board, and a board with many solutions whose first the descent finds.
     for (const char *puzzle :
          {"", "8.........95.......76.........426798...571243...893165......916....3.487....1.532"})
-        for (const std::uint8_t from : {ssStart, ssSolutionShown}) {
+        for (const TSolveState from : {ssStart, ssSolutionShown}) {
             loadPuzzle(puzzle, orOriginal);
-            std::uint8_t state = ssStart;
+            TSolveState state = ssStart;
             if (from == ssSolutionShown)
                 state = backtrackSolve(ssStart);
             const std::array<TField, 81> before = board;

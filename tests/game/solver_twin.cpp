@@ -5,7 +5,7 @@
 #include "solve/solver.h"
 #include "solver_literal.h"
 
-SolverTwin startTwin(std::uint8_t state)
+SolverTwin startTwin(TSolveState state)
 {
     return SolverTwin{board, state, state};
 }
@@ -24,8 +24,8 @@ bool pressTwin(SolverTwin &twin, std::uint64_t testCap, std::string &difference)
     twin.literalState = run.state;
     difference.clear();
     if (twin.fastState != run.state)
-        difference = "state " + std::to_string(twin.fastState) + " instead of " +
-                     std::to_string(run.state) + "; ";
+        difference = "state " + std::to_string(int(twin.fastState)) + " instead of " +
+                     std::to_string(int(run.state)) + "; ";
     for (unsigned i = 0; i < 81; ++i)
         if (board[i].digit != twin.literalBoard[i].digit ||
             board[i].origin != twin.literalBoard[i].origin ||

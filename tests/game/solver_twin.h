@@ -9,12 +9,12 @@
 
 struct SolverTwin {
     std::array<TField, 81> literalBoard;
-    std::uint8_t literalState;
-    std::uint8_t fastState;
+    TSolveState literalState;
+    TSolveState fastState;
 };
 
 // Both start from the global board and the solve state.
-SolverTwin startTwin(std::uint8_t state);
+SolverTwin startTwin(TSolveState state);
 
 // One press on both (the fast one on the global board). False when the literal machine hit
 // the cap on digit tests; otherwise `difference` is empty when state and board agree.

@@ -53,7 +53,7 @@ private slots:
 
     void goOutsideModeAnalyseOnlySaysSo()
     {
-        for (std::uint8_t mode : {gmNone, gmNew, gmPlay}) {
+        for (TGameMode mode : {gmNone, gmNew, gmPlay}) {
             gameMode = mode;
             QTest::mouseClick(form->GObtn, Qt::LeftButton);
             QCOMPARE(form->msglabel->text(), QString("analyse not selected"));

@@ -106,7 +106,7 @@ private slots:
         QTest::addColumn<int>("cursor");
         struct Row {
             const char *button, *caption;
-            int mode;
+            TGameMode mode;
             const char *message;
             int cursor;
         };
@@ -116,7 +116,7 @@ private slots:
         for (const Row &r : rows)
             for (Qt::MouseButton mouse : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
                 QTest::addRow("%s, mouse %d", r.caption, int(mouse))
-                    << r.button << mouse << r.mode << r.message << r.cursor;
+                    << r.button << mouse << int(r.mode) << r.message << r.cursor;
     }
 
     void modeButtons()
@@ -129,7 +129,7 @@ private slots:
         for (int time = 1; time <= 2; ++time) { // pressing it again sets the mode again
             form->setMessage("old text");
             press(modeButton(button), mouse);
-            QCOMPARE(gameMode, mode);
+            QCOMPARE(int(gameMode), mode);
             QCOMPARE(message(), expected);
             QCOMPARE(cursorField, cursor);
             if (cursor != 0)
@@ -160,7 +160,7 @@ private slots:
         struct Step {
             SpeedButton *button;
             Qt::MouseButton mouse;
-            int mode;
+            TGameMode mode;
             const char *down;
         };
         QCOMPARE(downButtons(), QString());

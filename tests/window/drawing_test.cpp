@@ -190,7 +190,7 @@ void DrawingTest::cursorFrameAndItsErasure()
 
 void DrawingTest::cursorShownOnlyInNewAndPlay()
 {
-    for (std::uint8_t mode : {gmNone, gmNew, gmPlay, gmAnalyse}) {
+    for (TGameMode mode : {gmNone, gmNew, gmPlay, gmAnalyse}) {
         gameMode = mode;
         cursorField = 10;
         form->drawField(10);

@@ -194,7 +194,8 @@ private:
     // All that a repaint reads.
     struct DrawnFrom {
         std::array<TField, 81> fields;
-        std::uint8_t mode, cursor;
+        TGameMode mode;
+        std::uint8_t cursor;
         bool showOptions;
         bool operator==(const DrawnFrom &) const = default;
     };

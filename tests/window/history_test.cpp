@@ -280,7 +280,7 @@ void HistoryTest::everyChangeGoesBackAndComesAgain()
         const TBoardState before = currentBoardState();
         c.change();
         const TBoardState after = currentBoardState();
-        const std::uint8_t mode = gameMode;
+        const TGameMode mode = gameMode;
         const QString title = form->windowTitle(), name = gameName;
         QVERIFY2(boardChanged(before, after), c.name);
 

@@ -244,7 +244,7 @@ private slots:
         QFETCH(bool, removed);
         QFETCH(int, cursor);
         QFETCH(QString, expectedMessage);
-        chooseMode(mode == gmNew ? form->SpeedButton8 : form->SpeedButton4);
+        chooseMode(mode == int(gmNew) ? form->SpeedButton8 : form->SpeedButton4);
         setShow(true);
         click(optionCentre(10, 5), button);
         QCOMPARE(fieldOf(10).digit, digit);
@@ -428,7 +428,7 @@ private slots:
         QFETCH(int, origin);
         QFETCH(bool, emptied);
         QFETCH(QString, expectedMessage);
-        chooseMode(mode == gmNew ? form->SpeedButton8 : form->SpeedButton4);
+        chooseMode(mode == int(gmNew) ? form->SpeedButton8 : form->SpeedButton4);
         setShow(true);
         loadDigits({{20, 7, std::uint8_t(origin)}, {65, 3, orOriginal}});
         fieldOf(81).options &= ~digitSet(4); // removed by hand far away
@@ -513,7 +513,7 @@ private slots:
     {
         QFETCH(int, mode);
         QFETCH(bool, show);
-        chooseMode(mode == gmNew ? form->SpeedButton8 : form->SpeedButton4);
+        chooseMode(mode == int(gmNew) ? form->SpeedButton8 : form->SpeedButton4);
         setShow(show);
         loadDigits({{9, 4, orOriginal}});
         form->moveCursor(1);

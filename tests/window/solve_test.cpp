@@ -108,7 +108,7 @@ private slots:
 
     void otherModesAreRefused()
     {
-        for (const std::uint8_t mode : {gmNone, gmNew, gmPlay}) {
+        for (const TGameMode mode : {gmNone, gmNew, gmPlay}) {
             gameMode = mode;
             const QImage before = boardPicture(*form);
             press();

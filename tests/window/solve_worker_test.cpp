@@ -41,18 +41,18 @@ std::atomic<int> heldSearches{0}; // running
 // The window's own search: what it runs unless a test gives it another.
 auto realSearch(TForm1 &form)
 {
-    return [&form](TBoard &fields, std::uint8_t state) { return form.solver.press(fields, state); };
+    return [&form](TBoard &fields, TSolveState state) { return form.solver.press(fields, state); };
 }
 
 auto heldSearch(TForm1 &form)
 {
-    return [&form](TBoard &fields, std::uint8_t state) {
+    return [&form](TBoard &fields, TSolveState state) {
         ++heldSearches;
         const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (!letGo && !form.solver.cancel.requested() &&
                std::chrono::steady_clock::now() < giveUp)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        const std::uint8_t found = form.solver.press(fields, state);
+        const TSolveState found = form.solver.press(fields, state);
         --heldSearches;
         return found;
     };
@@ -61,7 +61,7 @@ auto heldSearch(TForm1 &form)
 // What a press may change, to compare before and after.
 struct Outcome {
     std::array<TField, 81> fields;
-    std::uint8_t state;
+    TSolveState state;
     std::uint16_t count;
     QString message;
     bool operator==(const Outcome &) const = default;
@@ -69,11 +69,11 @@ struct Outcome {
 
 // What the press of the search from the state would show on the board, found by the search
 // on this thread, with no memory of earlier presses on either side; the board stays.
-Outcome directAnswer(std::uint8_t state, std::uint16_t count)
+Outcome directAnswer(TSolveState state, std::uint16_t count)
 {
     TBoard fields = board;
     TSolver solver;
-    const std::uint8_t found = solver.press(fields, state);
+    const TSolveState found = solver.press(fields, state);
     const Outcome expected{fields, found,
                            std::uint16_t(found == ssSolutionShown ? count + 1 : count),
                            found == ssSolutionShown ? QStringLiteral("solution  %1").arg(count + 1)
