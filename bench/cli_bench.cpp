@@ -1,7 +1,8 @@
 // sudoku-glomper-cli beside the engine it runs: count, solve --limit 1 and analyse over whole
 // puzzle files, once in this process with nothing read or written (the engine's own time)
-// and once as the program a user starts, with its output thrown away. The difference is what
-// reading, writing and starting the program cost.
+// and once as the program a user starts with -j 1, with its output thrown away. The
+// difference is what reading, writing and starting the program cost. And the program with
+// -j N beside -j 1 in wall-clock time: what running puzzles side by side gains.
 #include "analysis/analysis.h"
 #include "analysis/elimination_memory.h"
 #include "board/board.h"
@@ -21,7 +22,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 extern char **environ;
@@ -101,6 +104,7 @@ void compare(benchmark::State &state, const std::string &file, std::vector<std::
              Engine engine)
 {
     const std::vector<std::string> puzzles = readPuzzles(file);
+    command.insert(command.begin(), {"-j", "1"});
     std::vector<std::string> empty = command;
     empty.push_back("/dev/null");
     command.push_back(puzzlePath(file));
@@ -111,7 +115,7 @@ void compare(benchmark::State &state, const std::string &file, std::vector<std::
             forgetEliminations(); // each round starts afresh, as the program does
             const double start = processSeconds();
             for (const std::string &puzzle : puzzles) {
-                loadBoard(puzzle, command[0] == "analyse");
+                loadBoard(puzzle, command[2] == "analyse");
                 engine();
             }
             engineSeconds = std::min(engineSeconds, processSeconds() - start);
@@ -132,6 +136,44 @@ void compare(benchmark::State &state, const std::string &file, std::vector<std::
         (cliSeconds - startSeconds - engineSeconds) / engineSeconds * 100;
 }
 
+double wallSeconds(const std::vector<std::string> &arguments)
+{
+    const auto start = std::chrono::steady_clock::now();
+    runCli(arguments);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The program with -j jobs and with -j 1 on the file, taken often enough for a run of about
+// two seconds with -j 1, so that starting the program counts for little; in turn for a few
+// rounds, the best of each, in wall-clock time.
+void sideBySide(benchmark::State &state, const std::string &file,
+                const std::vector<std::string> &command, unsigned jobs)
+{
+    const std::size_t n = readPuzzles(file).size();
+    std::size_t copies = 1;
+    const auto withJobs = [&](unsigned j) {
+        std::vector<std::string> arguments{"-j", std::to_string(j)};
+        arguments.insert(arguments.end(), command.begin(), command.end());
+        arguments.insert(arguments.end(), copies, puzzlePath(file));
+        return arguments;
+    };
+    copies = std::size_t(std::clamp(2.0 / wallSeconds(withJobs(1)), 1.0, 500.0));
+    double many = 1e9, one = 1e9;
+    for (auto _ : state) {
+        for (int round = 0; round < rounds; ++round) {
+            many = std::min(many, wallSeconds(withJobs(jobs)));
+            one = std::min(one, wallSeconds(withJobs(1)));
+        }
+        state.SetIterationTime(many);
+    }
+    const auto puzzles = double(n * copies);
+    state.counters["puzzles"] = puzzles;
+    state.counters["jobs"] = jobs;
+    state.counters["per_s"] = puzzles / many;
+    state.counters["j1_per_s"] = puzzles / one;
+    state.counters["speedup"] = one / many;
+}
+
 bool startsWith(const std::string &text, const char *start)
 {
     return text.rfind(start, 0) == 0;
@@ -146,16 +188,33 @@ void registerFile(const std::string &file)
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
     };
-    if (startsWith(file, "tdoku_17_clue")) {
+    const bool seventeen = startsWith(file, "tdoku_17_clue");
+    const bool hard =
+        startsWith(file, "sudoku_exchange_hard") || startsWith(file, "tdoku_forum_hardest_1106");
+    if (seventeen) {
         add("count",
             [file](benchmark::State &s) { compare(s, file, {"count"}, [] { pressSolve(2); }); });
         add("solve_limit_1", [file](benchmark::State &s) {
             compare(s, file, {"solve", "--limit", "1"}, [] { pressSolve(1); });
         });
     }
-    if (startsWith(file, "sudoku_exchange_hard") || startsWith(file, "tdoku_forum_hardest_1106"))
+    if (hard)
         add("analyse",
             [file](benchmark::State &s) { compare(s, file, {"analyse"}, analyseBoard); });
+    if (!seventeen && !hard)
+        return;
+    const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
+    for (const unsigned jobs : {2u, cores}) {
+        const std::string j = "/j" + std::to_string(jobs);
+        add("count" + j, [file, jobs](benchmark::State &s) { sideBySide(s, file, {"count"}, jobs); });
+        add("solve_limit_1" + j, [file, jobs](benchmark::State &s) {
+            sideBySide(s, file, {"solve", "--limit", "1"}, jobs);
+        });
+        add("analyse" + j,
+            [file, jobs](benchmark::State &s) { sideBySide(s, file, {"analyse"}, jobs); });
+        if (jobs == cores)
+            break;
+    }
 }
 
 } // namespace

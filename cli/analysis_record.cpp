@@ -8,7 +8,7 @@ TStep recordStep(const TBoard &fields, const TAnalysisStep &step)
     TStep recorded{step.kind, step.setSize, step.message, {}, {}};
     for (std::uint8_t field = 1; field <= 81; ++field) {
         const TOptions was = fieldOf(fields, field).options;
-        const TOptions gone = was & step.removed[field - 1u];
+        const TOptions gone = was & step.removedFrom(field);
         if (!gone)
             continue;
         for (TOptions left = gone; left; left = withoutLowestBit(left))

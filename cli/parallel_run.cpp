@@ -3,8 +3,19 @@
 #include "diagnostics.h"
 #include "output.h"
 
+namespace {
+
+// Puzzles a batch holds: enough that handing a batch over costs little beside running its
+// puzzles, few enough that every thread gets some of a short input.
+constexpr std::size_t batchSize = 16;
+// Batches in flight for each thread.
+constexpr std::size_t batchesPerThread = 4;
+
+} // namespace
+
 TParallelRun::TParallelRun(const TCliOptions &chosen, unsigned threadCount)
-    : options(chosen), command(commandRun(chosen.command)), window(16 * std::size_t(threadCount))
+    : options(chosen), command(commandRun(chosen.command)),
+      window(batchesPerThread * std::size_t(threadCount))
 {
     for (unsigned i = 0; i < threadCount; ++i)
         threads.emplace_back([this] { work(); });
@@ -23,19 +34,32 @@ TParallelRun::~TParallelRun()
 
 void TParallelRun::add(const TPuzzleSource &source, const TGameRecord &record)
 {
+    filling.puzzles.push_back(TPuzzle{source, record});
+    if (filling.puzzles.size() < batchSize)
+        return;
     std::unique_lock<std::mutex> held(lock);
     readerWaiting = false;
-    changed.wait(held, [this] { return jobs.size() < window || outputClosed; });
+    changed.wait(held, [this] { return batches.size() < window || outputClosed; });
+    submit(held);
+}
+
+// Hands the batch being filled to the threads.
+void TParallelRun::submit(std::unique_lock<std::mutex> &held)
+{
     throwIfClosed();
-    jobs.push_back(TJob{source, record, {}, false});
+    if (filling.puzzles.empty())
+        return;
+    batches.push_back(std::move(filling));
+    filling = TBatch{};
     held.unlock();
     changed.notify_all();
+    held.lock();
 }
 
 void TParallelRun::flush()
 {
-    const std::lock_guard<std::mutex> held(lock);
-    throwIfClosed();
+    std::unique_lock<std::mutex> held(lock);
+    submit(held);
     readerWaiting = true;
     try {
         flushOut();
@@ -48,7 +72,8 @@ void TParallelRun::flush()
 void TParallelRun::finish()
 {
     std::unique_lock<std::mutex> held(lock);
-    changed.wait(held, [this] { return jobs.empty() || outputClosed; });
+    submit(held);
+    changed.wait(held, [this] { return batches.empty() || outputClosed; });
     throwIfClosed();
 }
 
@@ -58,20 +83,20 @@ void TParallelRun::throwIfClosed() const
         throw TOutputClosed{};
 }
 
-// Each thread takes the first puzzle no other has taken, runs it on its own engine and, when
+// Each thread takes the first batch no other has taken, runs it on its own engine and, when
 // it is the first in flight, writes it out with those done after it.
 void TParallelRun::work()
 {
     const auto engine = std::make_unique<TEngine>();
     std::unique_lock<std::mutex> held(lock);
     for (;;) {
-        changed.wait(held, [this] { return quit || outputClosed || started < jobs.size(); });
+        changed.wait(held, [this] { return quit || outputClosed || started < batches.size(); });
         if (quit || outputClosed)
             return;
-        TJob &job = jobs[started++]; // a deque keeps its elements where they are
+        TBatch &batch = batches[started++]; // a deque keeps its elements where they are
         held.unlock();
         try {
-            run(*engine, job);
+            run(*engine, batch);
         } catch (const TOutputClosed &) {
             held.lock();
             outputClosed = true;
@@ -79,28 +104,30 @@ void TParallelRun::work()
             return;
         }
         held.lock();
-        job.done = true;
+        batch.done = true;
         writeDone();
         changed.notify_all();
     }
 }
 
-void TParallelRun::run(TEngine &engine, TJob &job)
+void TParallelRun::run(TEngine &engine, TBatch &batch)
 {
-    engine.writeEarly = [this, &job](QByteArray &out) { writeEarly(job, out); };
-    loadPuzzle(engine, job.record, options.command == TCommand::analyse);
-    command(engine, options, job.source, job.out);
+    engine.writeEarly = [this, &batch](QByteArray &out) { writeEarly(batch, out); };
+    for (const TPuzzle &puzzle : batch.puzzles) {
+        loadPuzzle(engine, puzzle.record, options.command == TCommand::analyse);
+        command(engine, options, puzzle.source, batch.out);
+    }
 }
 
-// A long output goes out early when its puzzle is the first in flight; a puzzle behind it
+// A long output goes out early when its batch is the first in flight; a batch behind it
 // keeps a little, and then waits for its turn.
-void TParallelRun::writeEarly(TJob &job, QByteArray &out)
+void TParallelRun::writeEarly(TBatch &batch, QByteArray &out)
 {
     constexpr qsizetype kept = 1024 * 1024;
     std::unique_lock<std::mutex> held(lock);
-    if (&jobs.front() != &job && out.size() < kept)
+    if (&batches.front() != &batch && out.size() < kept)
         return;
-    changed.wait(held, [&] { return &jobs.front() == &job || outputClosed; });
+    changed.wait(held, [&] { return &batches.front() == &batch || outputClosed; });
     throwIfClosed();
     try {
         writeOut(out);
@@ -115,11 +142,12 @@ void TParallelRun::writeEarly(TJob &job, QByteArray &out)
 void TParallelRun::writeDone()
 {
     try {
-        while (!jobs.empty() && jobs.front().done) {
-            writeOut(jobs.front().out);
-            jobs.pop_front();
+        while (!batches.empty() && batches.front().done) {
+            writeOut(batches.front().out);
+            for (std::size_t i = 0; i < batches.front().puzzles.size(); ++i)
+                puzzleDone();
+            batches.pop_front();
             --started;
-            puzzleDone();
         }
         if (readerWaiting)
             flushOut();

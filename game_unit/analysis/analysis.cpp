@@ -71,9 +71,9 @@ const TAnalysisStep &TAnalysis::ending(TStepKind kind, const char *text)
 }
 
 // Every find is handed out before it is applied; next() applies it before the driver goes on
-// from the find. After the subset stage the solved test comes first,
-// after the others the stop test: a stop can only come while a step is out, so the stage
-// after it ends the analysis.
+// from the find. After the subset stage the solved test comes first, after the others the stop
+// test. A stop can only come while a step is out: the driver then ends the analysis at the
+// next of these tests, the subset stage searching nothing.
 TGenerator<TAnalysisStep> TAnalysis::run()
 {
     for (;;) {
@@ -90,8 +90,7 @@ TGenerator<TAnalysisStep> TAnalysis::run()
             co_return;
         }
 
-        bool found = rowTripleStage() || columnTripleStage();
-        if (found) {
+        if (rowTripleStage() || columnTripleStage()) {
             co_yield shown();
             if (stopRequested) {
                 co_yield ending(TStepKind::terminated, analysisTexts::terminated);

@@ -98,7 +98,7 @@ void addAreaMarks(const TAreaScratch &scratch, TAnalysisStep &step, unsigned u)
             if (markBuf[k] & digitSet(d))
                 addMark(step, TBoardMark::TKind::mark, field, d, markColour);
         }
-        step.removed[field - 1u] = crossBuf[k];
+        step.removed[areaCells[u][k]] = crossBuf[k];
     }
 }
 

@@ -19,8 +19,8 @@ void addMark(TAnalysisStep &step, TBoardMark::TKind kind, std::uint8_t field, st
 
 void applyStep(TBoard &fields, const TAnalysisStep &step)
 {
-    for (std::uint8_t field = 1; field <= 81; ++field)
-        fieldOf(fields, field).options &= TOptions(~step.removed[field - 1u]);
+    for (unsigned cell = 0; cell < 81; ++cell)
+        fields[cell].options &= TOptions(~step.removed[cell]);
 }
 
 void showFind(BoardView &view, const TAnalysisStep &step)

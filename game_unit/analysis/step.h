@@ -56,13 +56,16 @@ struct TAnalysisStep {
     std::vector<TBoardMark> marks;
     std::string message;
 
-    // The change: the options taken from each field (by field number - 1). Then the board is
-    // redrawn and afterMessage shown; the second pause. A step without afterMessage (a report
-    // of insufficient options, an end) changes nothing and has no second pause.
+    // The change: the options taken from each field, in the board's own order (cellOf), so
+    // that applying it is one pass over the board. Then the board is redrawn and afterMessage
+    // shown; the second pause. A step without afterMessage (a report of insufficient options,
+    // an end) changes nothing and has no second pause.
     std::array<TOptions, 81> removed{};
     TRedraw redraw = TRedraw::none;
     std::string afterMessage;
 
+    // The options the step takes from field 1..81.
+    TOptions removedFrom(unsigned field) const { return removed[cellOf(field)]; }
     // True for a find that is applied and paused after.
     bool hasAfter() const { return !afterMessage.empty(); }
     // True for the two endings.

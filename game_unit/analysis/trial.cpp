@@ -223,7 +223,7 @@ bool findZeroOptionField(TTrialSearch &search, const TBoard &fields, TAnalysisSt
     step.zeroField = find.zeroField;
     showTrial(search, fields, step, find);
     step.message = trialText(find);
-    step.removed[find.field - 1u] = digitSet(find.digit);
+    step.removed[cellOf(find.field)] = digitSet(find.digit);
     step.redraw = TRedraw::all;
     step.afterMessage = analysisTexts::pressGoOrSpace;
     return true;

@@ -99,7 +99,7 @@ void crossOptionSet(TAnalysisStep &step, unsigned column, unsigned row, TOptions
     for (std::uint8_t d = 1; d <= 9; ++d)
         if (set & digitSet(d))
             addMark(step, TBoardMark::TKind::cross, field, d);
-    step.removed[field - 1u] |= set;
+    step.removed[cellOf(field)] |= set;
 }
 
 bool findRowTriple(const TBoard &fields, TAnalysisStep &step, unsigned t, unsigned r)

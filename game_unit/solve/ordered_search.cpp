@@ -17,10 +17,12 @@ TOptions belowDigit(unsigned digit)
     return TOptions(digitSet(digit) - 1) & allOptions;
 }
 
-} // namespace
+using TSearcherState = TOrderedSearcher::TState;
+using TDescent = TOrderedSearcher::TDescent;
 
-bool TOrderedSearcher::seesDigit(unsigned field, unsigned digit) const
+bool seesDigit(TSearcherState &s, unsigned field, unsigned digit)
 {
+    auto &[cancel, memory, standing, witness, budgets] = s;
     if (standing[field] == digit)
         return true;
     for (const std::uint8_t peer : peerFields[field])
@@ -30,9 +32,10 @@ bool TOrderedSearcher::seesDigit(unsigned field, unsigned digit) const
 }
 
 // Fresh candidates for levels first..horizon from the standing digits alone.
-bool TOrderedSearcher::openLevels(const TOrderedSearch &search, unsigned first,
-                                  TSearchState &state) const
+bool openLevels(TSearcherState &s, const TOrderedSearch &search, unsigned first,
+                                  TSearchState &state)
 {
+    auto &[cancel, memory, standing, witness, budgets] = s;
     std::array<TOptions, 28> taken{}; // by area
     for (unsigned area = 1; area <= 27; ++area)
         for (unsigned k = 1; k <= 9; ++k)
@@ -50,8 +53,9 @@ bool TOrderedSearcher::openLevels(const TOrderedSearch &search, unsigned first,
 }
 
 // How many kept level states still hold for this search and its path up to `level`.
-unsigned TOrderedSearcher::reusableLevels(const TOrderedSearch &search, unsigned level) const
+unsigned reusableLevels(TSearcherState &s, const TOrderedSearch &search, unsigned level)
 {
+    auto &[cancel, memory, standing, witness, budgets] = s;
     if (memory.kept.levelCount != search.levelCount || memory.kept.horizon != search.horizon ||
         memory.kept.levelField != search.levelField || memory.kept.blocker != search.blocker ||
         memory.keptLevels == 0)
@@ -67,8 +71,9 @@ unsigned TOrderedSearcher::reusableLevels(const TOrderedSearch &search, unsigned
 // when none), keeping the candidates of each level. A digit the
 // plain search would have accepted narrows the candidates further; a digit it never tested
 // (an edited board) is taken as standing, and the candidates start afresh below it.
-void TOrderedSearcher::replayPath(const TOrderedSearch &search, unsigned level, unsigned reused)
+void replayPath(TSearcherState &s, const TOrderedSearch &search, unsigned level, unsigned reused)
 {
+    auto &[cancel, memory, standing, witness, budgets] = s;
     standing = search.blocker;
     for (unsigned above = 1; above < reused; ++above)
         standing[search.levelField[above]] = search.path[above];
@@ -76,7 +81,7 @@ void TOrderedSearcher::replayPath(const TOrderedSearch &search, unsigned level, 
     bool alive;
     unsigned above = reused;
     if (reused == 0) {
-        alive = openLevels(search, 1, state);
+        alive = openLevels(s, search, 1, state);
         above = 1;
     } else {
         state = memory.levelState[reused];
@@ -86,10 +91,10 @@ void TOrderedSearcher::replayPath(const TOrderedSearch &search, unsigned level, 
         memory.levelState[above] = state;
         memory.levelAlive[above] = alive;
         const unsigned field = search.levelField[above], digit = search.path[above];
-        const bool tested = digitSet(digit) != 0 && !seesDigit(field, digit);
+        const bool tested = digitSet(digit) != 0 && !seesDigit(s, field, digit);
         standing[field] = std::uint8_t(digit);
         if (!tested)
-            alive = openLevels(search, above + 1, state);
+            alive = openLevels(s, search, above + 1, state);
         else if (alive)
             alive =
                 (state.candidates[field] & digitSet(digit)) != 0 && placeDigit(state, field, digit);
@@ -100,9 +105,10 @@ void TOrderedSearcher::replayPath(const TOrderedSearch &search, unsigned level, 
 
 // The smallest digit among `allowed` below `known` at the field that still leads to the
 // horizon; `known` itself does (the witness shows it). Keeps the witness in step.
-unsigned TOrderedSearcher::smallestLiveDigit(const TSearchState &state, unsigned field,
+unsigned smallestLiveDigit(TSearcherState &s, const TSearchState &state, unsigned field,
                                              TOptions allowed, unsigned known)
 {
+    auto &[cancel, memory, standing, witness, budgets] = s;
     for (;;) {
         const TOptions smaller = state.candidates[field] & allowed & belowDigit(known);
         if (smaller == 0)
@@ -117,9 +123,10 @@ unsigned TOrderedSearcher::smallestLiveDigit(const TSearchState &state, unsigned
 // The first digit among `allowed` at the level below which the horizon can be reached, or
 // 0; witness then shows a way to the horizon with it. When that way is the only one, the
 // search below needs no more trials.
-unsigned TOrderedSearcher::firstLiveDigit(const TOrderedSearch &search, unsigned level,
+unsigned firstLiveDigit(TSearcherState &s, const TOrderedSearch &search, unsigned level,
                                           TOptions allowed, bool &onlyWay)
 {
+    auto &[cancel, memory, standing, witness, budgets] = s;
     const unsigned field = search.levelField[level];
     if ((memory.levelState[level].candidates[field] & allowed) == 0)
         return 0;
@@ -131,14 +138,15 @@ unsigned TOrderedSearcher::firstLiveDigit(const TOrderedSearch &search, unsigned
     if (ways == TCompletions::none)
         return 0;
     return onlyWay ? witness[field]
-                   : smallestLiveDigit(memory.levelState[level], field, allowed, witness[field]);
+                   : smallestLiveDigit(s, memory.levelState[level], field, allowed, witness[field]);
 }
 
 // From a level whose digit leads to the horizon, the first digits in order that do. When
 // the witness is the only way, it is the path, and the levels below keep no state.
-void TOrderedSearcher::descend(TOrderedSearch &search, unsigned level, unsigned digit,
+void descend(TSearcherState &s, TOrderedSearch &search, unsigned level, unsigned digit,
                                bool onlyWay)
 {
+    auto &[cancel, memory, standing, witness, budgets] = s;
     if (onlyWay) {
         for (unsigned below = level; below <= search.horizon; ++below)
             search.path[below] = witness[search.levelField[below]];
@@ -153,7 +161,7 @@ void TOrderedSearcher::descend(TOrderedSearch &search, unsigned level, unsigned 
         memory.levelState[level] = state;
         memory.levelAlive[level] = true;
         const unsigned field = search.levelField[level];
-        digit = smallestLiveDigit(state, field, allOptions, witness[field]);
+        digit = smallestLiveDigit(s, state, field, allOptions, witness[field]);
     }
 }
 
@@ -164,11 +172,12 @@ void TOrderedSearcher::descend(TOrderedSearch &search, unsigned level, unsigned 
 // where they do not, the dead ends are explored in field order, which on a hard board costs
 // far more than the witness search, so it gives up after `deadEnds` of them. Keeps the state
 // of each level it passes.
-TOrderedSearcher::TDescent TOrderedSearcher::orderedDescent(TOrderedSearch &search,
+TDescent orderedDescent(TSearcherState &s, TOrderedSearch &search,
                                                             unsigned level,
                                                             const TSearchState &state,
                                                             TOptions allowed, unsigned &deadEnds)
 {
+    auto &[cancel, memory, standing, witness, budgets] = s;
     TOptions c = 0;
     for (; level <= search.horizon; ++level, allowed = allOptions) {
         memory.levelState[level] = state;
@@ -186,7 +195,7 @@ TOrderedSearcher::TDescent TOrderedSearcher::orderedDescent(TOrderedSearch &sear
         TSearchState trial = state;
         if (limitCandidates(trial, field, lowestBit(c)))
             if (const TDescent below =
-                    orderedDescent(search, level + 1, trial, allOptions, deadEnds);
+                    orderedDescent(s, search, level + 1, trial, allOptions, deadEnds);
                 below != TDescent::none) {
                 search.path[level] = std::uint8_t(lowestBitIndex(c));
                 return below;
@@ -199,16 +208,18 @@ TOrderedSearcher::TDescent TOrderedSearcher::orderedDescent(TOrderedSearch &sear
 }
 
 // Keeps the search for the next press: the states of levels 1..levels hold for its path.
-void TOrderedSearcher::keep(const TOrderedSearch &search, unsigned levels, bool unique)
+void keep(TSearcherState &s, const TOrderedSearch &search, unsigned levels, bool unique)
 {
+    auto &[cancel, memory, standing, witness, budgets] = s;
     memory.kept = search;
     memory.keptLevels = levels;
     memory.keptUnique = unique;
 }
 
 // The path is the one the last press kept.
-bool TOrderedSearcher::showsKeptPath(const TOrderedSearch &search) const
+bool showsKeptPath(TSearcherState &s, const TOrderedSearch &search)
 {
+    auto &[cancel, memory, standing, witness, budgets] = s;
     for (unsigned level = 1; level <= search.horizon; ++level)
         if (search.path[level] != memory.kept.path[level])
             return false;
@@ -216,32 +227,38 @@ bool TOrderedSearcher::showsKeptPath(const TOrderedSearch &search) const
 }
 
 // The path is the first level's only completion: nothing lies beyond it.
-bool TOrderedSearcher::pastOnlyCompletion(const TOrderedSearch &search, unsigned reused) const
+bool pastOnlyCompletion(TSearcherState &s, const TOrderedSearch &search, unsigned reused)
 {
-    return memory.keptUnique && reused > 0 && showsKeptPath(search);
+    auto &[cancel, memory, standing, witness, budgets] = s;
+    return memory.keptUnique && reused > 0 && showsKeptPath(s, search);
 }
 
 // Whether the solution shown, found by a descent, is the board's only one. One search over the
 // whole board proves it at once, where the levels one by one would each prove their part of
 // it again; asked once after a first press, unless that press asked already. Only a live
 // level's state is propagated, as the search needs.
-bool TOrderedSearcher::onlySolutionShown(const TOrderedSearch &search, unsigned reused)
+bool onlySolutionShown(TSearcherState &s, const TOrderedSearch &search, unsigned reused)
 {
-    if (memory.wholeBoardAsked || reused == 0 || !memory.levelAlive[1] || !showsKeptPath(search))
+    auto &[cancel, memory, standing, witness, budgets] = s;
+    if (memory.wholeBoardAsked || reused == 0 || !memory.levelAlive[1] || !showsKeptPath(s, search))
         return false;
     memory.wholeBoardAsked = true;
     return classifyCompletions(memory.levelState[1], ~0u, witness, cancel) == TCompletions::onlyOne;
 }
 
+} // namespace
+
 bool TOrderedSearcher::nextInOrder(TOrderedSearch &search, unsigned level, unsigned fromDigit)
 {
-    const unsigned reused = reusableLevels(search, level);
-    if (pastOnlyCompletion(search, reused))
+    TSearcherState &s = state;
+    auto &[cancel, memory, standing, witness, budgets] = s;
+    const unsigned reused = reusableLevels(s, search, level);
+    if (pastOnlyCompletion(s, search, reused))
         return false;
-    replayPath(search, level, reused);
+    replayPath(s, search, level, reused);
     if (fromDigit == 1) {
         memory.wholeBoardAsked = false;
-    } else if (onlySolutionShown(search, reused)) {
+    } else if (onlySolutionShown(s, search, reused)) {
         memory.keptLevels = 0;
         return false;
     }
@@ -251,9 +268,9 @@ bool TOrderedSearcher::nextInOrder(TOrderedSearch &search, unsigned level, unsig
             continue;
         unsigned deadEnds = fromDigit == 1 ? budgets.firstDescent : budgets.laterDescent;
         const TSearchState start = memory.levelState[at];
-        const TDescent descent = orderedDescent(search, at, start, digitsFrom(from), deadEnds);
+        const TDescent descent = orderedDescent(s, search, at, start, digitsFrom(from), deadEnds);
         if (descent == TDescent::found) {
-            keep(search, search.horizon, false);
+            keep(s, search, search.horizon, false);
             return true;
         }
         if (descent == TDescent::none)
@@ -261,9 +278,9 @@ bool TOrderedSearcher::nextInOrder(TOrderedSearch &search, unsigned level, unsig
         // The witness search at the first level asks the whole board, within its budget.
         memory.wholeBoardAsked |= at == 1 && from == 1;
         bool onlyWay = false;
-        if (const unsigned digit = firstLiveDigit(search, at, digitsFrom(from), onlyWay)) {
-            descend(search, at, digit, onlyWay);
-            keep(search, onlyWay ? at : search.horizon, onlyWay && at == 1 && from == 1);
+        if (const unsigned digit = firstLiveDigit(s, search, at, digitsFrom(from), onlyWay)) {
+            descend(s, search, at, digit, onlyWay);
+            keep(s, search, onlyWay ? at : search.horizon, onlyWay && at == 1 && from == 1);
             return true;
         }
     }
@@ -273,6 +290,6 @@ bool TOrderedSearcher::nextInOrder(TOrderedSearch &search, unsigned level, unsig
 
 void TOrderedSearcher::forget()
 {
-    memory.keptLevels = 0;
-    memory.keptUnique = false;
+    state.memory.keptLevels = 0;
+    state.memory.keptUnique = false;
 }

@@ -39,7 +39,7 @@ struct TSearchBudgets {
 class TOrderedSearcher {
 public:
     // cancel: the flag that ends a search early (cancel.h).
-    explicit TOrderedSearcher(const TCancelFlag &cancel) : cancel(cancel) {}
+    explicit TOrderedSearcher(const TCancelFlag &cancel) : state{cancel} {}
 
     // Goes on from level `level` of the path (the levels above it hold their digits, tested
     // or not) with the digits from `fromDigit` there, and backtracks through the levels above
@@ -48,13 +48,15 @@ public:
     bool nextInOrder(TOrderedSearch &search, unsigned level, unsigned fromDigit);
     // Whether the last search found the only way to its horizon from its first level: the
     // next press on the same board ends at once.
-    bool foundOnlyCompletion() const { return memory.keptUnique && memory.keptLevels > 0; }
+    bool foundOnlyCompletion() const
+    {
+        return state.memory.keptUnique && state.memory.keptLevels > 0;
+    }
     // Forgets what earlier presses left for the next one, so that the next press computes
     // everything anew (with the same results).
     void forget();
-    void setBudgets(const TSearchBudgets &chosen) { budgets = chosen; }
+    void setBudgets(const TSearchBudgets &chosen) { state.budgets = chosen; }
 
-private:
     // What one press leaves for the next. The next press goes on from the last solution, so
     // most level states serve again; reusableLevels takes only those computed from the search
     // the press reads off the board, so a memory that no longer fits costs time, never a
@@ -72,29 +74,19 @@ private:
         // Whether the search over the whole board has been asked since the first press.
         bool wholeBoardAsked = false;
     };
+    // Everything the search keeps, handed whole to the functions of ordered_search.cpp.
+    struct TState {
+        const TCancelFlag &cancel;
+        TSearchMemory memory{};
+        // Scratch of one press: the digits standing on the board as the search sees them, by
+        // field number, and a way to the horizon that the last completion search found.
+        std::array<std::uint8_t, 82> standing{};
+        TDigits witness{};
+        TSearchBudgets budgets{};
+    };
+    // What an ordered descent came to.
     enum class TDescent { found, none, gaveUp };
 
-    bool seesDigit(unsigned field, unsigned digit) const;
-    bool openLevels(const TOrderedSearch &search, unsigned first, TSearchState &state) const;
-    unsigned reusableLevels(const TOrderedSearch &search, unsigned level) const;
-    void replayPath(const TOrderedSearch &search, unsigned level, unsigned reused);
-    unsigned smallestLiveDigit(const TSearchState &state, unsigned field, TOptions allowed,
-                               unsigned known);
-    unsigned firstLiveDigit(const TOrderedSearch &search, unsigned level, TOptions allowed,
-                            bool &onlyWay);
-    void descend(TOrderedSearch &search, unsigned level, unsigned digit, bool onlyWay);
-    TDescent orderedDescent(TOrderedSearch &search, unsigned level, const TSearchState &state,
-                            TOptions allowed, unsigned &deadEnds);
-    void keep(const TOrderedSearch &search, unsigned levels, bool unique);
-    bool showsKeptPath(const TOrderedSearch &search) const;
-    bool pastOnlyCompletion(const TOrderedSearch &search, unsigned reused) const;
-    bool onlySolutionShown(const TOrderedSearch &search, unsigned reused);
-
-    const TCancelFlag &cancel;
-    TSearchMemory memory;
-    // Scratch of one press: the digits standing on the board as the search sees them, by
-    // field number, and a way to the horizon that the last completion search found.
-    std::array<std::uint8_t, 82> standing{};
-    TDigits witness{};
-    TSearchBudgets budgets;
+private:
+    TState state;
 };

@@ -142,7 +142,7 @@ TEST(AreaDrawing, MarksGoOverTheAreaByPositionAndDigit)
     const std::vector<std::string> expected{"cross 7 3", "mark 7 5 00D000", "cross 7 7",
                                             "mark 27 2 00D000", "message "};
     EXPECT_EQ(view.log, expected);
-    EXPECT_EQ(step.removed[7 - 1], digits({3, 7}));
+    EXPECT_EQ(step.removedFrom(7), digits({3, 7}));
 
     view.log.clear();
     drawArea(view, 14);

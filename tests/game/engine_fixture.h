@@ -30,8 +30,8 @@ inline TAreaOptions &areaBuf = scratch.areaBuf;
 inline TAreaOptions &crossBuf = scratch.crossBuf;
 inline TAreaOptions &markBuf = scratch.markBuf;
 inline std::uint16_t &chosen = scratch.chosen;
-inline TTrialSearch &trialSearch = testAnalyser().trial;
-inline std::array<TOptions, 81> &trialGrid = trialSearch.trialGrid;
+inline TTrialSearch &testTrials = testAnalyser().trial;
+inline std::array<TOptions, 81> &trialGrid = testTrials.trialGrid;
 
 inline void firstChoice(unsigned n)
 {
@@ -80,31 +80,31 @@ inline void forgetEliminations()
 
 inline TOptions &trialAt(unsigned x, unsigned y)
 {
-    return trialSearch.trialAt(x, y);
+    return testTrials.trialAt(x, y);
 }
 inline void loadTrialGrid()
 {
-    trialSearch.loadTrialGrid(board);
+    testTrials.loadTrialGrid(board);
 }
 inline void placeTrialDigit(unsigned x, unsigned y, TOptions s)
 {
-    trialSearch.placeTrialDigit(x, y, s);
+    testTrials.placeTrialDigit(x, y, s);
 }
 inline bool trialRows(std::uint8_t &zeroField, unsigned n)
 {
-    return trialSearch.trialRows(zeroField, n);
+    return testTrials.trialRows(zeroField, n);
 }
 inline bool trialColumns(std::uint8_t &zeroField, unsigned n)
 {
-    return trialSearch.trialColumns(zeroField, n);
+    return testTrials.trialColumns(zeroField, n);
 }
 inline bool trialGroups(std::uint8_t &zeroField, unsigned n)
 {
-    return trialSearch.trialGroups(zeroField, n);
+    return testTrials.trialGroups(zeroField, n);
 }
 inline bool searchZeroOptionField(TTrialFind &find)
 {
-    return trialSearch.searchZeroOptionField(board, find);
+    return testTrials.searchZeroOptionField(board, find);
 }
 
 inline TSolveState backtrackSolve(TSolveState state)

@@ -159,5 +159,5 @@ inline bool playColumnTriple(FakeView &view, unsigned c, unsigned t)
 
 inline bool playZeroOptionField(FakeView &view)
 {
-    return playFind(view, [](TAnalysisStep &step) { return findZeroOptionField(trialSearch, board, step); });
+    return playFind(view, [](TAnalysisStep &step) { return findZeroOptionField(testTrials, board, step); });
 }

@@ -224,7 +224,7 @@ TEST_F(SubsetTest, TheStepNamesItsFindAndLeavesTheBoard)
     EXPECT_EQ(step.positions, (1u << 8) | (1u << 9));
     EXPECT_EQ(step.message, "row 6:  Check Fields[8,9]");
     for (unsigned k = 1; k <= 9; ++k)
-        EXPECT_EQ(step.removed[rowField(6, k) - 1u], k >= 8 ? 0 : digits({3, 4})) << k;
+        EXPECT_EQ(step.removedFrom(rowField(6, k)), k >= 8 ? 0 : digits({3, 4})) << k;
     EXPECT_EQ(allOptionsOnBoard(), before);
     applyStep(board, step);
     EXPECT_EQ(optionsOf(rowField(6, 1)), allBut({3, 4}));
