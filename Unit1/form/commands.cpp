@@ -26,6 +26,8 @@ void TForm1::SpeedButton1MouseDown(SpeedButton *sender, Qt::MouseButton button)
         moveCursor(0);
         setMessage(texts::pressGoToAnalyse);
         break;
+    case gmNone: // no mode button has this tag
+        break;
     }
 }
 
