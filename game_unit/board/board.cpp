@@ -1,11 +1,11 @@
 #include "board/board.h"
 
-constinit thread_local TBoard board{};
+TBoard board{};
 
 namespace {
 
 // Where a wrong number lands: outside every area, reset before each use; one for each
-// thread's board.
+// thread.
 constinit thread_local TField outside;
 
 } // namespace

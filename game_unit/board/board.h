@@ -34,9 +34,9 @@ struct TField {
 // the game file. Reach them through fieldAt or fieldOf, which take 1-based numbers.
 using TBoard = std::array<TField, 81>;
 
-// The board the window shows and the file routines read and write; the analysis and the
-// solver work on whichever board their caller gives them. Each thread has its own.
-extern constinit thread_local TBoard board;
+// The board the window shows and the file routines read and write, used on the window's
+// thread alone; the analysis and the solver work on whichever board their caller gives them.
+extern TBoard board;
 
 // The single-digit set {d}; empty for digits outside 1..9.
 constexpr TOptions digitSet(unsigned d)
@@ -45,7 +45,8 @@ constexpr TOptions digitSet(unsigned d)
 }
 
 // A scratch field that belongs to no area, emptied for each use: where out-of-range numbers
-// lead, so that no caller can touch memory outside the board.
+// lead, so that no caller can touch memory outside a board. Each thread has its own, so that
+// a wrong number on one thread cannot disturb another.
 TField &outsideField();
 
 // The field of a board at column c, row r (1..9); out of range, the scratch field. Inline:
