@@ -1,4 +1,4 @@
-// The main window: its controls, the pause and stop machinery, the board's drawing,
+// The main window: its controls, the board's drawing, the analysis it shows step by step,
 // and the handlers through which every user action enters.
 #pragma once
 
