@@ -4,9 +4,10 @@
 
 namespace {
 
+// Any space, the no-break space of text copied from web pages among them.
 bool isBlank(QChar c)
 {
-    return c == u' ' || c == u'\t' || c == u'\r' || c == u'|';
+    return c.isSpace() || c == u'|';
 }
 
 bool isEmptyCell(QChar c)
@@ -39,6 +40,45 @@ bool readCells(QStringView line, TPuzzleDigits &digits, qsizetype &cells)
     return true;
 }
 
+// A line of border characters only; a frame of dashes between two stars ("*-----------*")
+// counts as one too.
+bool isBorderLine(QStringView trimmed)
+{
+    if (trimmed.size() > 2 && trimmed.startsWith(u'*') && trimmed.endsWith(u'*') &&
+        trimmed.contains(u'-'))
+        trimmed = trimmed.mid(1, trimmed.size() - 2);
+    for (const QChar c : trimmed)
+        if (!isBorder(c))
+            return false;
+    return true;
+}
+
+// Nine dashes and bars or blanks alone: a row of empty fields, or a band's border in a grid
+// drawn with bars ("---|---|---").
+bool isDashRow(QStringView trimmed)
+{
+    return trimmed.count(u'-') == 9 && !trimmed.contains(u'+') && !trimmed.contains(u'=') &&
+           !trimmed.contains(u'*');
+}
+
+// The cells of the text, the dash rows read as borders or as cells; false when a line holds
+// a character that is no cell.
+bool readAllCells(QStringView text, bool dashRowsAreCells, TPuzzleDigits &digits,
+                  qsizetype &cells)
+{
+    cells = 0;
+    for (const QStringView line : text.tokenize(u'\n')) {
+        const QStringView trimmed = line.trimmed();
+        if (trimmed.isEmpty() || trimmed.startsWith(u'#'))
+            continue;
+        if (isBorderLine(trimmed) && !(dashRowsAreCells && isDashRow(trimmed)))
+            continue;
+        if (!readCells(line, digits, cells))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool holdsNoCells(QStringView line)
@@ -46,31 +86,24 @@ bool holdsNoCells(QStringView line)
     const QStringView trimmed = line.trimmed();
     if (trimmed.isEmpty() || trimmed.startsWith(u'#'))
         return true;
-    qsizetype dashes = 0;
-    for (const QChar c : trimmed) {
-        if (!isBorder(c))
-            return false;
-        dashes += c == u'-';
-    }
-    const bool rowOfEmptyFields = dashes == 9 && !trimmed.contains(u'+') && !trimmed.contains(u'=');
-    return !rowOfEmptyFields;
+    return isBorderLine(trimmed) && !isDashRow(trimmed);
 }
 
+// A grid drawn with bars has band borders that look like rows of empty fields: they are
+// borders when that leaves the text 81 cells, as it does in such a grid.
 std::optional<TPuzzleDigits> readPuzzleText(QStringView text)
 {
     if (text.size() > maxPuzzleTextLength)
         return std::nullopt;
-    TPuzzleDigits digits{};
-    qsizetype cells = 0;
-    for (const QStringView line : text.tokenize(u'\n')) {
-        if (holdsNoCells(line))
-            continue;
-        if (!readCells(line, digits, cells))
+    for (const bool dashRowsAreCells : {false, true}) {
+        TPuzzleDigits digits{};
+        qsizetype cells = 0;
+        if (!readAllCells(text, dashRowsAreCells, digits, cells))
             return std::nullopt;
+        if (cells == qsizetype(digits.size()))
+            return digits;
     }
-    if (cells != qsizetype(digits.size()))
-        return std::nullopt;
-    return digits;
+    return std::nullopt;
 }
 
 TGameRecord puzzleRecord(const TPuzzleDigits &digits)

@@ -64,7 +64,7 @@ void TForm1::restoreBoardState(const TBoardState &state)
     board = state.fields;
     solveState = state.solveState;
     solutionCount = state.solutionCount;
-    moveCursor(state.cursorField);
+    moveCursor(gameMode == gmAnalyse ? 0 : state.cursorField); // analyse shows no cursor
     drawAllFields();
     if (gameMode == gmPlay)
         setMessage(boardFull() ? texts::gameSolved : texts::nextMove);

@@ -61,6 +61,21 @@ QString ssForm()
     return text;
 }
 
+// Rows as "abc|def|ghi" (or "|abc|def|ghi|" with outer), bands between them made of the
+// separator, and the whole framed above and below by the frame, if any.
+QString bandedForm(const QString &separator, bool outer, const QString &frame = {})
+{
+    QString text = frame.isEmpty() ? QString() : frame + "\n";
+    const QString edge = outer ? "|" : "";
+    for (int r = 0; r < 9; ++r) {
+        const QString row = line.mid(r * 9, 9);
+        text += edge + row.mid(0, 3) + "|" + row.mid(3, 3) + "|" + row.mid(6, 3) + edge + "\n";
+        if (r == 2 || r == 5)
+            text += separator + "\n";
+    }
+    return frame.isEmpty() ? text : text + frame + "\n";
+}
+
 struct Accepted {
     const char *name;
     QString text;
@@ -91,12 +106,20 @@ TEST(PuzzleText, ReadsEveryAcceptedForm)
         {"comments and blank lines", "# from a forum\n#A author\n\n" + rows(plain) + "\n  \n"},
         {"three-by-three blocks with dashed separators", ssForm()},
         {"blanks between cells", QString(line).split("").join(" ")},
+        // As copied from forum posts, web pages and other programs.
+        {"bands of dashes between bars", bandedForm("---|---|---", false)},
+        {"bands of dashes between bars, outer bars", bandedForm("|---|---|---|", true)},
+        {"a grid framed by stars", bandedForm("|---+---+---|", true, "*-----------*")},
+        {"no-break spaces from a web page",
+         rows(bordered).replace(u' ', QChar(0x00A0)).replace("|", " | ")},
     };
     for (const Accepted &c : cases) {
         SCOPED_TRACE(c.name);
         const auto digits = readPuzzleText(c.text);
-        ASSERT_TRUE(digits.has_value());
-        EXPECT_EQ(*digits, lineDigits());
+        EXPECT_TRUE(digits.has_value());
+        if (digits) {
+            EXPECT_EQ(*digits, lineDigits());
+        }
     }
 }
 

@@ -171,6 +171,7 @@ private slots:
     void refusedWhileTheAnalysisWaits();
     void historyIsBounded();
     void inPlayAStepSaysWhetherTheBoardIsFull();
+    void undoInAnalyseLeavesTheCursorOff();
 };
 
 void HistoryTest::everyChangeGoesBackAndComesAgain()
@@ -453,6 +454,21 @@ void HistoryTest::inPlayAStepSaysWhetherTheBoardIsFull()
     undo();
     QCOMPARE(message(), QStringLiteral("enter new game"));
     QCOMPARE(fieldOf(81).digit, std::uint8_t(0));
+}
+
+// Mode "analyse" never shows the cursor, also when a step brings back a board that had it.
+void HistoryTest::undoInAnalyseLeavesTheCursorOff()
+{
+    chooseMode(form->SpeedButton8);
+    typeDigit(4);
+    QVERIFY(cursorField != 0);
+    chooseMode(form->SpeedButton5);
+    for (const bool undoing : {true, false}) {
+        undoing ? undo() : redo();
+        QCOMPARE(fieldOf(1).digit, std::uint8_t(undoing ? 0 : 4));
+        QCOMPARE(cursorField, std::uint8_t(0));
+        QCOMPARE(countColour(boardPicture(*form), form->PaintBox1->rect(), 0xFFA000), 0);
+    }
 }
 
 QTEST_MAIN(HistoryTest)
