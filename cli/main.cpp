@@ -53,15 +53,15 @@ bool runSideBySide(const TCliOptions &options)
 int run(const TCliOptions &options)
 {
     startProgress(progressShown() ? countPuzzles(options.inputs) : -1);
-    bool allRead = true;
+    bool allRead = true, written = true;
     try {
         writeOut(outputHeader(options));
         allRead = options.jobs > 1 ? runSideBySide(options) : runInTurn(options);
-    } catch (const TOutputClosed &) {
-        // The reader has gone: nothing more is wanted.
+    } catch (const TOutputClosed &closed) {
+        written = !closed.failed; // else the reader has gone: nothing more is wanted
     }
     endProgress();
-    return allRead ? exitDone : exitRefused;
+    return allRead && written ? exitDone : exitRefused;
 }
 
 } // namespace

@@ -122,7 +122,7 @@ std::optional<TCliOptions> parseOptions(const QStringList &arguments)
     setUpParser(parser);
     if (!parser.parse(arguments))
         return usageError(parser.errorText());
-    if (parser.isSet(QStringLiteral("help")))
+    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all")))
         parser.showHelp(exitDone);
     if (parser.isSet(QStringLiteral("version")))
         parser.showVersion();

@@ -30,9 +30,10 @@ void writeAll(const char *data, qsizetype left)
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0) {
-            if (errno != EPIPE)
+            const bool failed = errno != EPIPE;
+            if (failed)
                 std::fprintf(stderr, "write error: %s\n", std::strerror(errno));
-            throw TOutputClosed{};
+            throw TOutputClosed{failed};
         }
         data += written;
         left -= written;

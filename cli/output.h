@@ -5,9 +5,12 @@
 
 #include <QByteArray>
 
-// Thrown when standard output is closed at the other end (a pipe whose reader has gone):
-// the run then ends quietly.
-struct TOutputClosed {};
+// Thrown when standard output takes no more: closed at the other end (a pipe whose reader has
+// gone), when the run ends quietly; or failing (a full disk), when it ends with a message on
+// standard error and a failed status.
+struct TOutputClosed {
+    bool failed = false;
+};
 
 // Takes bytes to write; they go out at once on a terminal, and elsewhere when enough have
 // come together or some time has passed since the last write.

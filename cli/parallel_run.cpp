@@ -63,8 +63,8 @@ void TParallelRun::flush()
     readerWaiting = true;
     try {
         flushOut();
-    } catch (const TOutputClosed &) {
-        outputClosed = true;
+    } catch (const TOutputClosed &closed) {
+        closeOutput(closed);
         throw;
     }
 }
@@ -80,7 +80,7 @@ void TParallelRun::finish()
 void TParallelRun::throwIfClosed() const
 {
     if (outputClosed)
-        throw TOutputClosed{};
+        throw TOutputClosed{outputFailed};
 }
 
 // Each thread takes the first batch no other has taken, runs it on its own engine and, when
@@ -97,9 +97,9 @@ void TParallelRun::work()
         held.unlock();
         try {
             run(*engine, batch);
-        } catch (const TOutputClosed &) {
+        } catch (const TOutputClosed &closed) {
             held.lock();
-            outputClosed = true;
+            closeOutput(closed);
             changed.notify_all();
             return;
         }
@@ -131,8 +131,8 @@ void TParallelRun::writeEarly(TBatch &batch, QByteArray &out)
     throwIfClosed();
     try {
         writeOut(out);
-    } catch (const TOutputClosed &) {
-        outputClosed = true;
+    } catch (const TOutputClosed &closed) {
+        closeOutput(closed);
         throw;
     }
     out.clear();
@@ -141,6 +141,8 @@ void TParallelRun::writeEarly(TBatch &batch, QByteArray &out)
 // Under the lock.
 void TParallelRun::writeDone()
 {
+    if (outputClosed)
+        return;
     try {
         while (!batches.empty() && batches.front().done) {
             writeOut(batches.front().out);
@@ -151,7 +153,14 @@ void TParallelRun::writeDone()
         }
         if (readerWaiting)
             flushOut();
-    } catch (const TOutputClosed &) {
-        outputClosed = true;
+    } catch (const TOutputClosed &closed) {
+        closeOutput(closed);
     }
+}
+
+// Under the lock.
+void TParallelRun::closeOutput(const TOutputClosed &closed)
+{
+    outputClosed = true;
+    outputFailed = outputFailed || closed.failed;
 }

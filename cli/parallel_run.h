@@ -6,6 +6,7 @@
 #pragma once
 
 #include "commands.h"
+#include "output.h"
 
 #include <condition_variable>
 #include <deque>
@@ -48,6 +49,7 @@ private:
     void run(TEngine &engine, TBatch &batch);
     void writeEarly(TBatch &batch, QByteArray &out);
     void writeDone();
+    void closeOutput(const TOutputClosed &closed);
     void throwIfClosed() const;
 
     const TCliOptions &options;
@@ -60,6 +62,7 @@ private:
     std::size_t started = 0;
     bool readerWaiting = false;
     bool outputClosed = false;
+    bool outputFailed = false;
     bool quit = false;
     std::vector<std::thread> threads;
 };

@@ -227,10 +227,28 @@ private slots:
 
     void helpAndVersionExitWithZero()
     {
-        const CliRun help = runCli({"--help"});
-        QCOMPARE(help.exitCode, 0);
-        QVERIFY(help.out.contains("analyse"));
+        for (const char *option : {"--help", "-h", "--help-all"}) { // all three listed
+            const CliRun help = runCli({option});
+            QCOMPARE(help.exitCode, 0);
+            QVERIFY2(help.out.contains("analyse"), option);
+            QVERIFY(help.out.contains("--help-all"));
+        }
         QCOMPARE(runCli({"--version"}).exitCode, 0);
+    }
+
+    // Output that cannot be written ends the run with a message and a failed status, on one
+    // thread or several; a reader that has gone ends it quietly (below).
+    void aFailedWriteEndsWithStatusOne()
+    {
+        for (const char *jobs : {"1", "2"}) {
+            QProcess program;
+            program.setStandardOutputFile("/dev/full");
+            program.start(CLI_PATH, {"-j", jobs, "count", puzzleFile("tdoku_17_clue_sample300.txt")});
+            QVERIFY(program.waitForFinished(60000));
+            QCOMPARE(program.exitCode(), 1);
+            const QByteArray err = program.readAllStandardError();
+            QCOMPARE(err.count("write error: "), 1);
+        }
     }
 
     // On a terminal, standard error shows how far the run is; the line goes at the end.
