@@ -8,6 +8,8 @@
 
 #include <optional>
 
+#include <sys/stat.h>
+
 namespace {
 
 const QString standardInput = QStringLiteral("-");
@@ -172,11 +174,15 @@ bool readInputs(const QStringList &inputs, const TPuzzleHandler &handle,
     return allRead;
 }
 
+// Only a regular file can be read twice: a pipe or a device given by name (`<(…)`,
+// /dev/stdin, a named pipe) would be read to its end, or waited on, by the count.
 std::int64_t countPuzzles(const QStringList &inputs)
 {
     std::int64_t total = 0;
     for (const QString &path : inputsOrStdin(inputs)) {
-        if (path == standardInput)
+        struct stat status {};
+        if (path == standardInput || ::stat(QFile::encodeName(path).constData(), &status) != 0 ||
+            !S_ISREG(status.st_mode))
             return -1;
         total += isGameFile(path) ? 1 : countLines(path);
     }

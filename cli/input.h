@@ -24,6 +24,6 @@ using TPuzzleHandler = std::function<void(const TPuzzleSource &, const TGameReco
 bool readInputs(const QStringList &inputs, const TPuzzleHandler &handle,
                 const std::function<void()> &beforeReading);
 
-// How many puzzles the inputs hold, for the progress; negative when standard input is one of
-// them, as it can be read only once.
+// How many puzzles the inputs hold, for the progress; negative when one of them is not a
+// regular file (standard input, a pipe), as it can be read only once.
 std::int64_t countPuzzles(const QStringList &inputs);

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 // The expected presses of edge_boards.txt: "board press result".
@@ -249,6 +251,25 @@ private slots:
             const QByteArray err = program.readAllStandardError();
             QCOMPARE(err.count("write error: "), 1);
         }
+    }
+
+    // Progress counts ahead only what can be read twice: from a pipe every puzzle is read
+    // once, by the run itself, and answered.
+    void progressReadsAPipeOnce()
+    {
+        QTemporaryDir dir;
+        const QString fifo = dir.filePath("puzzles");
+        QVERIFY(mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+        const QString command =
+            QStringLiteral("cat %1 > %2 & %3 count %2")
+                .arg(puzzleFile("tdoku_17_clue_sample300.txt"), fifo, CLI_PATH);
+        QProcess terminal;
+        terminal.start("script", {"-qec", command, "/dev/null"});
+        const bool ended = terminal.waitForFinished(20000);
+        if (!ended)
+            terminal.kill();
+        QVERIFY2(ended, "the run waits for a second reading of the pipe");
+        QCOMPARE(terminal.readAllStandardOutput().count(" unique"), 300);
     }
 
     // On a terminal, standard error shows how far the run is; the line goes at the end.
