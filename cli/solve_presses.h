@@ -6,7 +6,8 @@
 
 // Presses solve until it answers "no solution" or limit solutions were shown, as the window's
 // presses follow one another, handing each solution on the board to take. True when the
-// search was exhausted: "no solution" came after the last one.
+// search was exhausted: "no solution" came after the last one. After the limit one press
+// more tells whether the last solution taken was the last there is.
 template <class Take> bool pressSolve(TEngine &engine, unsigned limit, Take take)
 {
     for (unsigned found = 0; found < limit; ++found) {
@@ -15,5 +16,6 @@ template <class Take> bool pressSolve(TEngine &engine, unsigned limit, Take take
             return true;
         take();
     }
-    return false;
+    engine.solveState = engine.solver.press(engine.board, engine.solveState);
+    return engine.solveState == ssNoSolution;
 }

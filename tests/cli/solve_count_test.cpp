@@ -111,7 +111,7 @@ private slots:
         const CliRun csv = runCli({"solve", "--format", "csv"}, "# one\n" + uniquePuzzle + "\n");
         QCOMPARE(csv.lines(),
                  (QList<QByteArray>{"file,line,puzzle,found,exhausted,solutions",
-                                    "-,2," + uniquePuzzle + ",1,no," + uniqueSolution}));
+                                    "-,2," + uniquePuzzle + ",1,yes," + uniqueSolution}));
     }
 
     // tdoku's test puzzles with their solution counts, up to 847.
@@ -151,6 +151,23 @@ private slots:
         QCOMPARE(csv.lines()[1].split(',').mid(3), (QList<QByteArray>{"5", "no", "multiple"}));
     }
 
+    // A puzzle with exactly as many solutions as the limit is known to have no more.
+    void exactlyTheLimitIsExhausted()
+    {
+        const QByteArray twoSolutions = QByteArray(uniquePuzzle).replace(23, 1, ".") + "\n";
+        QCOMPARE(runCli({"count"}, twoSolutions).lines()[0].split(' ').mid(1),
+                 (QList<QByteArray>{"2", "multiple"}));
+        QCOMPARE(runCli({"count", "--limit", "3"}, twoSolutions).lines()[0].split(' ').mid(1),
+                 (QList<QByteArray>{"2", "multiple"}));
+        QCOMPARE(runCli({"solve", "--limit", "2"}, twoSolutions).lines().last(),
+                 QByteArray("found 2, no solution"));
+        QCOMPARE(runCli({"solve", "--limit", "1"}, twoSolutions).lines().last(),
+                 QByteArray("found 1"));
+        const QJsonObject json =
+            runCli({"solve", "--limit", "2", "--format", "json"}, twoSolutions).json()[0];
+        QVERIFY(json["exhausted"].toBool());
+    }
+
     void refusedLinesAreNamedAndSkipped()
     {
         QTemporaryDir dir;
@@ -182,7 +199,8 @@ private slots:
         QCOMPARE(none.exitCode, 0);
         QCOMPARE(none.out, dash.out);
         QCOMPARE(none.lines(),
-                 (QList<QByteArray>{uniqueSolution, "found 1", uniqueSolution, "found 1"}));
+                 (QList<QByteArray>{uniqueSolution, "found 1, no solution", uniqueSolution,
+                                    "found 1, no solution"}));
     }
 
     void gameFilesAreReadAsOpenReadsThem()
