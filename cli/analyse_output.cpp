@@ -55,7 +55,7 @@ QByteArray placedText(const std::vector<TFieldDigit> &placed)
 QByteArray plainSummary(const QString &puzzle, const TAnalysisRecord &record,
                         const TStrategyCounts &counts)
 {
-    QByteArray line = puzzle.toLatin1() + ' ' + endName(record.end) + " grade=" + gradeOf(counts) +
+    QByteArray line = puzzle.toLatin1() + ' ' + endName(record.end) + " grade=" + gradeOf(counts, record.end) +
                       " steps=" + QByteArray::number(record.steps.size());
     for (std::size_t s = 0; s < stInsufficient; ++s)
         line += ' ' + QByteArray(strategyNames[s]) + '=' + QByteArray::number(counts[s]);
@@ -101,7 +101,7 @@ QJsonObject jsonSummary(const TPuzzleSource &source, const QString &puzzle,
     QJsonObject object = jsonPuzzle(source, puzzle);
     object[QStringLiteral("end")] = endName(record.end);
     object[QStringLiteral("solved")] = record.end == TAnalysisEnd::solved;
-    object[QStringLiteral("grade")] = gradeOf(counts);
+    object[QStringLiteral("grade")] = gradeOf(counts, record.end);
     object[QStringLiteral("step_count")] = qint64(record.steps.size());
     QJsonObject strategies;
     for (std::size_t s = 0; s < stInsufficient; ++s)

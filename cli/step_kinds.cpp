@@ -33,8 +33,10 @@ TStrategyCounts countStrategies(const std::vector<TStep> &steps)
     return counts;
 }
 
-const char *gradeOf(const TStrategyCounts &counts)
+const char *gradeOf(const TStrategyCounts &counts, TAnalysisEnd end)
 {
+    if (end != TAnalysisEnd::solved)
+        return "beyond";
     if (counts[stTrial])
         return "trial";
     if (counts[stRowTriple] || counts[stColumnTriple])

@@ -38,5 +38,5 @@ using TStrategyCounts = std::array<unsigned, strategyCount>;
 TStrategyCounts countStrategies(const std::vector<TStep> &steps);
 
 // The hardest strategy used: "subset-1" to "subset-4" by set size, "triple", "trial"; "none"
-// when no step was needed.
-const char *gradeOf(const TStrategyCounts &counts);
+// when no step was needed; "beyond" above them all when the analysis did not solve the board.
+const char *gradeOf(const TStrategyCounts &counts, TAnalysisEnd end);

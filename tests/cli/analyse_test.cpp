@@ -140,12 +140,14 @@ private slots:
         QTest::addColumn<QByteArray>("puzzle");
         QTest::addColumn<QString>("end");
         QTest::addColumn<QString>("finalMessage");
+        QTest::addColumn<QString>("grade");
         QTest::newRow("full") << QByteArray("123456789456789123789123456214365897365897214897214"
                                             "365531642978642978531978531642")
                               << "solved"
-                              << "game solved";
-        QTest::newRow("empty") << QByteArray(81, '.') << "stuck"
-                               << "";
+                              << "game solved"
+                              << "none";
+        // Nothing found, and the board not solved: beyond what the analysis can do.
+        QTest::newRow("empty") << QByteArray(81, '.') << "stuck" << "" << "beyond";
     }
 
     void boardsWithoutSteps()
@@ -153,18 +155,22 @@ private slots:
         QFETCH(QByteArray, puzzle);
         QFETCH(QString, end);
         QFETCH(QString, finalMessage);
+        QFETCH(QString, grade);
         const QJsonObject analysis = analyse(puzzle);
         QCOMPARE(analysis["step_count"].toInt(), 0);
-        QCOMPARE(analysis["grade"].toString(), QString("none"));
+        QCOMPARE(analysis["grade"].toString(), grade);
         QCOMPARE(analysis["end"].toString(), end);
         QCOMPARE(analysis["final_message"].toString(), finalMessage);
     }
 
-    // The grade is the hardest strategy in the analysis's order that a step used.
+    // The grade is the hardest strategy in the analysis's order that a step used, and beyond
+    // them all for a puzzle the analysis does not finish.
     void theGradeIsTheHardestStrategyUsed()
     {
-        const CliRun run = runCli(
-            {"analyse", "--steps", "--format", "json", puzzleFile("sudoku_exchange_hard_500.txt")});
+        const CliRun run =
+            runCli({"analyse", "--steps", "--format", "json",
+                    puzzleFile("sudoku_exchange_hard_500.txt"),
+                    puzzleFile("unique_with_solution_tdoku_tests.txt")});
         QCOMPARE(run.exitCode, 0);
         QMap<QString, int> grades;
         for (const QJsonObject &analysis : run.json()) {
@@ -178,10 +184,13 @@ private slots:
                 want = "triple";
             if (messages.contains(" --> zero option field"))
                 want = "trial";
+            if (!analysis["solved"].toBool())
+                want = "beyond";
             QCOMPARE(analysis["grade"].toString(), want);
             ++grades[want];
         }
-        QCOMPARE(grades.keys(), QStringList({"subset-2", "subset-3", "trial", "triple"}));
+        QCOMPARE(grades.keys(),
+                 QStringList({"beyond", "subset-1", "subset-2", "subset-3", "trial", "triple"}));
     }
 
     // Plain output: the step lines keep the messages exactly, tab-separated.
