@@ -94,6 +94,12 @@ void puzzleDone()
         draw(elapsed);
 }
 
+void clearProgress()
+{
+    const std::lock_guard<std::mutex> held(stderrLock);
+    clearLine();
+}
+
 void endProgress()
 {
     const std::lock_guard<std::mutex> held(stderrLock);

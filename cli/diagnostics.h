@@ -16,6 +16,9 @@ void startProgress(std::int64_t total);
 void puzzleDone();
 // Removes the progress line.
 void endProgress();
+// Takes the progress line away, before results are written to the terminal it stands on;
+// it is drawn again at its next turn.
+void clearProgress();
 
 // Whether progress is shown: standard error is a terminal.
 bool progressShown();

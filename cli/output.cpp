@@ -1,5 +1,7 @@
 #include "output.h"
 
+#include "diagnostics.h"
+
 #include <QElapsedTimer>
 
 #include <cerrno>
@@ -59,6 +61,8 @@ void writeOut(const QByteArray &bytes)
 void flushOut()
 {
     pending.sinceWrite.start();
+    if (pending.terminal && !pending.bytes.isEmpty())
+        clearProgress(); // the terminal may show the progress too
     writeAll(pending.bytes.constData(), pending.bytes.size());
     pending.bytes.resize(0);
 }

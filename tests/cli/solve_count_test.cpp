@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QJsonArray>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -268,6 +269,32 @@ private slots:
             QCOMPARE(program.exitCode(), 1);
             const QByteArray err = program.readAllStandardError();
             QCOMPARE(err.count("write error: "), 1);
+        }
+    }
+
+    // With results and progress on one terminal, the progress line is cleared before a result
+    // line is written: no result shares its line with progress text.
+    void progressAndResultsOnOneTerminal()
+    {
+        if (QStandardPaths::findExecutable("script").isEmpty())
+            QSKIP("no script(1) to run the program on a terminal");
+        const QRegularExpression result(QStringLiteral("^[.1-9]{81} [0-9]+\\+? [a-z]+\r?$"));
+        for (const char *jobs : {"1", "2"}) {
+            const QString command =
+                QString("\"%1\" -j %2 count \"%3\" \"%3\" \"%3\"")
+                    .arg(CLI_PATH, jobs, puzzleFile("tdoku_17_clue_sample300.txt"));
+            QProcess terminal;
+            terminal.start("script", {"-qec", command, "/dev/null"});
+            QVERIFY(terminal.waitForFinished(60000));
+            const QList<QByteArray> lines = terminal.readAllStandardOutput().split('\n');
+            int results = 0;
+            for (const QByteArray &line : lines.mid(0, lines.size() - 1)) {
+                const qsizetype cleared = line.lastIndexOf("\r\033[K");
+                const QByteArray rest = cleared < 0 ? line : line.mid(cleared + 4);
+                QVERIFY2(result.match(QString::fromLatin1(rest)).hasMatch(), rest.constData());
+                ++results;
+            }
+            QCOMPARE(results, 900);
         }
     }
 
