@@ -18,7 +18,7 @@ void countCommand(TEngine &engine, const TCliOptions &options, const TPuzzleSour
 {
     const QString puzzle = boardLine(engine.board);
     unsigned found = 0;
-    const bool exhausted = pressSolve(engine, options.limit, [&] { ++found; });
+    const bool exhausted = pressSolve(engine, options.limit, true, [&] { ++found; });
     const QString number = QString::number(found);
     if (options.format == TFormat::plain) {
         // "2+": at least two; the search stopped at the limit.

@@ -13,7 +13,7 @@ struct TOutputClosed {
 };
 
 // Takes bytes to write; they go out at once on a terminal, and elsewhere when enough have
-// come together or some time has passed since the last write.
+// come together or within 20 ms. From any thread.
 void writeOut(const QByteArray &bytes);
 // Writes out what is held back: before the program waits for input, and at its end.
 void flushOut();

@@ -116,7 +116,24 @@ void TParallelRun::run(TEngine &engine, TBatch &batch)
     for (const TPuzzle &puzzle : batch.puzzles) {
         loadPuzzle(engine, puzzle.record, options.command == TCommand::analyse);
         command(engine, options, puzzle.source, batch.out);
+        writeIfFirst(batch);
     }
+}
+
+// The first batch in flight writes each puzzle's output as it comes, so that a reader sees a
+// result without waiting for the slow puzzles after it.
+void TParallelRun::writeIfFirst(TBatch &batch)
+{
+    const std::lock_guard<std::mutex> held(lock);
+    if (&batches.front() != &batch || batch.out.isEmpty())
+        return;
+    try {
+        writeOut(batch.out);
+    } catch (const TOutputClosed &closed) {
+        closeOutput(closed);
+        throw;
+    }
+    batch.out.resize(0);
 }
 
 // A long output goes out early when its batch is the first in flight; a batch behind it

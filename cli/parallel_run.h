@@ -48,6 +48,7 @@ private:
     void work();
     void run(TEngine &engine, TBatch &batch);
     void writeEarly(TBatch &batch, QByteArray &out);
+    void writeIfFirst(TBatch &batch);
     void writeDone();
     void closeOutput(const TOutputClosed &closed);
     void throwIfClosed() const;

@@ -14,7 +14,7 @@ constexpr qsizetype plainPiece = 64 * 1024;
 void solvePlain(TEngine &engine, const TCliOptions &options, QByteArray &out)
 {
     unsigned found = 0;
-    const bool exhausted = pressSolve(engine, options.limit, [&] {
+    const bool exhausted = pressSolve(engine, options.limit, false, [&] {
         ++found;
         out += boardLine(engine.board).toLatin1() + '\n';
         if (out.size() >= plainPiece)
@@ -33,7 +33,7 @@ void solveCommand(TEngine &engine, const TCliOptions &options, const TPuzzleSour
     const QString puzzle = boardLine(engine.board);
     QStringList solutions;
     const bool exhausted =
-        pressSolve(engine, options.limit, [&] { solutions << boardLine(engine.board); });
+        pressSolve(engine, options.limit, false, [&] { solutions << boardLine(engine.board); });
     if (options.format == TFormat::csv) {
         out += (csvSource(source) + u',' + puzzle + u',' + QString::number(solutions.size()) +
                 QLatin1StringView(exhausted ? ",yes," : ",no,") + solutions.join(u' ') + u'\n')

@@ -6,9 +6,11 @@
 
 // Presses solve until it answers "no solution" or limit solutions were shown, as the window's
 // presses follow one another, handing each solution on the board to take. True when the
-// search was exhausted: "no solution" came after the last one. After the limit one press
-// more tells whether the last solution taken was the last there is.
-template <class Take> bool pressSolve(TEngine &engine, unsigned limit, Take take)
+// search was exhausted: "no solution" came after the last one. With lookPastLimit, one press
+// more after the limit tells whether the last solution taken was the last there is (count's
+// verdict needs it; solve would pay a whole search for it).
+template <class Take>
+bool pressSolve(TEngine &engine, unsigned limit, bool lookPastLimit, Take take)
 {
     for (unsigned found = 0; found < limit; ++found) {
         engine.solveState = engine.solver.press(engine.board, engine.solveState);
@@ -16,6 +18,8 @@ template <class Take> bool pressSolve(TEngine &engine, unsigned limit, Take take
             return true;
         take();
     }
+    if (!lookPastLimit)
+        return false;
     engine.solveState = engine.solver.press(engine.board, engine.solveState);
     return engine.solveState == ssNoSolution;
 }

@@ -3,6 +3,7 @@
 #include "cli_support.h"
 
 #include <QFile>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -112,7 +113,7 @@ private slots:
         const CliRun csv = runCli({"solve", "--format", "csv"}, "# one\n" + uniquePuzzle + "\n");
         QCOMPARE(csv.lines(),
                  (QList<QByteArray>{"file,line,puzzle,found,exhausted,solutions",
-                                    "-,2," + uniquePuzzle + ",1,yes," + uniqueSolution}));
+                                    "-,2," + uniquePuzzle + ",1,no," + uniqueSolution}));
     }
 
     // tdoku's test puzzles with their solution counts, up to 847.
@@ -152,21 +153,22 @@ private slots:
         QCOMPARE(csv.lines()[1].split(',').mid(3), (QList<QByteArray>{"5", "no", "multiple"}));
     }
 
-    // A puzzle with exactly as many solutions as the limit is known to have no more.
+    // count: a puzzle with exactly as many solutions as the limit is known to have no more.
+    // solve stops at its limit without looking further.
     void exactlyTheLimitIsExhausted()
     {
         const QByteArray twoSolutions = QByteArray(uniquePuzzle).replace(23, 1, ".") + "\n";
-        QCOMPARE(runCli({"count"}, twoSolutions).lines()[0].split(' ').mid(1),
-                 (QList<QByteArray>{"2", "multiple"}));
-        QCOMPARE(runCli({"count", "--limit", "3"}, twoSolutions).lines()[0].split(' ').mid(1),
-                 (QList<QByteArray>{"2", "multiple"}));
-        QCOMPARE(runCli({"solve", "--limit", "2"}, twoSolutions).lines().last(),
+        for (const char *limit : {"2", "3"}) {
+            QCOMPARE(runCli({"count", "--limit", limit}, twoSolutions).lines()[0].split(' ').mid(1),
+                     (QList<QByteArray>{"2", "multiple"}));
+            const QJsonObject json =
+                runCli({"count", "--limit", limit, "--format", "json"}, twoSolutions).json()[0];
+            QVERIFY(json["exhausted"].toBool());
+        }
+        QCOMPARE(runCli({"solve", "--limit", "3"}, twoSolutions).lines().last(),
                  QByteArray("found 2, no solution"));
-        QCOMPARE(runCli({"solve", "--limit", "1"}, twoSolutions).lines().last(),
-                 QByteArray("found 1"));
-        const QJsonObject json =
-            runCli({"solve", "--limit", "2", "--format", "json"}, twoSolutions).json()[0];
-        QVERIFY(json["exhausted"].toBool());
+        QCOMPARE(runCli({"solve", "--limit", "2"}, twoSolutions).lines().last(),
+                 QByteArray("found 2"));
     }
 
     void refusedLinesAreNamedAndSkipped()
@@ -200,8 +202,7 @@ private slots:
         QCOMPARE(none.exitCode, 0);
         QCOMPARE(none.out, dash.out);
         QCOMPARE(none.lines(),
-                 (QList<QByteArray>{uniqueSolution, "found 1, no solution", uniqueSolution,
-                                    "found 1, no solution"}));
+                 (QList<QByteArray>{uniqueSolution, "found 1", uniqueSolution, "found 1"}));
     }
 
     void gameFilesAreReadAsOpenReadsThem()
@@ -295,6 +296,27 @@ private slots:
                 ++results;
             }
             QCOMPARE(results, 900);
+        }
+    }
+
+    // A result reaches a pipe soon after it is found, though the next puzzle takes long.
+    void aResultDoesNotWaitForTheNextPuzzle()
+    {
+        for (const char *jobs : {"1", "2"}) {
+            QProcess program;
+            program.start(CLI_PATH, {"-j", jobs, "count", "--limit", "3000000"});
+            program.write(uniquePuzzle + "\n" + QByteArray(81, '.') + "\n"); // then a long count
+            program.closeWriteChannel();
+            QElapsedTimer waited;
+            waited.start();
+            while (!program.canReadLine() && waited.elapsed() < 2000)
+                program.waitForReadyRead(2000 - int(waited.elapsed()));
+            const QByteArray first = program.readLine();
+            const bool running = program.state() == QProcess::Running;
+            program.kill();
+            program.waitForFinished();
+            QCOMPARE(first, uniquePuzzle + " 1 unique\n");
+            QVERIFY2(running, "the long count was over before the first result came");
         }
     }
 
