@@ -158,6 +158,7 @@ private:
     static std::uint8_t fieldAtPoint(int x, int y);
     std::uint8_t hotOption(std::uint8_t field, int x, int y) const;
     void trackHover(int x, int y);
+    void eraseHoverHighlight();
     void placeDigit(std::uint8_t field, std::uint8_t digit);
     void removeOption(std::uint8_t field, std::uint8_t digit);
     void addOption(std::uint8_t field, std::uint8_t digit);
@@ -177,6 +178,9 @@ private:
 
     QStringList commandLine;
     bool screenWatched = false;
+    // Whether the red highlight of hoverOption stands on the board: drawn, and its field not
+    // drawn anew since.
+    bool hoverHighlighted = false;
     std::unique_ptr<Canvas> boardCanvas;
     QUndoStack *history;
     // The running analysis, and the board before its GO: the whole analysis is one step of

@@ -4,6 +4,7 @@
 #include "board/window_state.h"
 #include "form/TForm1.h"
 #include "form/board_geometry.h"
+#include "form/hover.h"
 #include "widgets/Canvas.h"
 #include "widgets/PaintSurface.h"
 #include "widgets/fonts.h"
@@ -86,6 +87,8 @@ void TForm1::drawFieldContent(std::uint8_t field)
 
 void TForm1::drawField(std::uint8_t field)
 {
+    if (field == hoverField)
+        hoverHighlighted = false; // drawn over
     clearField(field, clWhite);
     drawFieldContent(field);
 }

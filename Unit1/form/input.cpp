@@ -87,11 +87,26 @@ void TForm1::trackHover(int x, int y)
     }
     const std::uint8_t option = hotOption(field, x, y);
     if ((field != hoverField || option != hoverOption) && hoverOption != 0)
-        markOption(hoverField, hoverOption, clWhite);
-    if (option != 0)
+        eraseHoverHighlight();
+    if (option != 0) {
         markOption(field, option, clRed);
+        hoverHighlighted = true;
+    }
     hoverOption = option;
     hoverField = field;
+}
+
+// Only a highlight that still stands is erased. Over the options a white frame takes it
+// away; over a solver's digit, which a frame would cut, the field is drawn anew.
+void TForm1::eraseHoverHighlight()
+{
+    if (!hoverHighlighted)
+        return;
+    if (fieldOf(hoverField).digit == 0)
+        markOption(hoverField, hoverOption, clWhite);
+    else
+        drawField(hoverField);
+    hoverHighlighted = false;
 }
 
 void TForm1::PaintBox1MouseMove(Qt::MouseButtons, QPoint point)

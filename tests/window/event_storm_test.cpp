@@ -1,9 +1,14 @@
-// A long seeded random storm of mouse, key and command events on a real window, analyses
-// and solve among them, the window closed in the middle of an analysis. After every event
-// the board and the window state stay valid, the message line holds one of the window's
-// own texts, and the given digits are unchanged unless the event may change them; after
-// every event that leaves no analysis running, the board shows exactly what a full repaint
-// of the board draws. Nothing hangs.
+// A long seeded random storm of mouse, key and command events on a real window: analyses,
+// solve presses answered at once and by the worker, undo and redo, paste and copy, dropped
+// files and folders, the file dialogs and the other shortcuts among them, the window closed
+// in the middle of an analysis or a search. After every event the board and the window state
+// stay valid, the message line holds one of the window's own texts, and the given digits are
+// unchanged unless the event may change them; after every event that leaves no analysis
+// paused, the board shows exactly what a full repaint of the board draws, but for the red
+// highlight of the option under the mouse. Nothing hangs.
+//
+// STORM_EVENTS sets the events a seed (3,000 unless set), STORM_SEEDS the seeds as a
+// comma-separated list (1 to 5 unless set).
 #include "board/board.h"
 #include "board/window_state.h"
 #include "form/board_geometry.h"
@@ -15,7 +20,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDialog>
+#include <QDir>
 #include <QEventLoop>
 #include <QKeySequence>
 #include <QLabel>
@@ -23,12 +30,15 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <array>
+#include <condition_variable>
 #include <cstring>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <utility>
 
@@ -89,7 +99,8 @@ bool isWindowText(const QString &text)
               texts::pressGoToAnalyse, texts::nextMove, texts::gameSolved,
               analysisTexts::pressGoOrSpace, analysisTexts::terminated, texts::analysesEnded,
               texts::goNeedsAnalyse, texts::pressGo, texts::solveNeedsAnalyse, texts::noSolution,
-              texts::solveBusy, texts::solveStopped, texts::readError, texts::writeError})
+              texts::solveBusy, texts::solveStopped, texts::readError, texts::writeError,
+              texts::pasted, texts::noPuzzleInClipboard, texts::copied})
             set.insert(QString::fromUtf8(fixedText));
         return set;
     }();
@@ -241,6 +252,47 @@ QString firstDifference(const QImage &shown, const QImage &expected)
         .arg(count);
 }
 
+// Holds the window's searches on the worker until the storm lets them go, so that which
+// events meet a running search is the seed's choice, not the clock's. "stop" and closing the
+// window still end a held search.
+class SearchGate {
+public:
+    explicit SearchGate(TForm1 &window) : form(window)
+    {
+        form.solveSearch = [this, search = form.solveSearch](TBoard &fields, TSolveState state) {
+            std::unique_lock<std::mutex> held(lock);
+            while (holding && !form.solver.cancel.requested())
+                changed.wait_for(held, std::chrono::milliseconds(1));
+            held.unlock();
+            return search(fields, state);
+        };
+    }
+
+    void hold()
+    {
+        const std::lock_guard<std::mutex> held(lock);
+        holding = true;
+    }
+
+    // Lets the search go and waits until the window has shown its answer.
+    void letGo()
+    {
+        {
+            const std::lock_guard<std::mutex> held(lock);
+            holding = false;
+        }
+        changed.notify_all();
+        while (form.solveRunning())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+
+private:
+    TForm1 &form;
+    std::mutex lock;
+    std::condition_variable changed;
+    bool holding = false;
+};
+
 // One event of the storm: what it was, and whether it may change the given digits.
 struct Event {
     QString what;
@@ -264,6 +316,54 @@ QString pointText(QPoint point)
     return QStringLiteral("(%1, %2)").arg(point.x()).arg(point.y());
 }
 
+// Texts to paste: puzzles in two of the accepted forms, and texts that hold none.
+const char *const clipboardTexts[] = {
+    easyPuzzle,
+    "4.....8.5\n.3.......\n...7.....\n.2.....6.\n....8.4..\n....1....\n...6.3.7.\n5..2.....\n"
+    "1.4......\n",
+    "no puzzle here",
+    "12345678901234567890123456789012345678901234567890123456789012345678901234567890",
+    "",
+};
+
+// What the storm drops on the window: files a drop opens and files and folders it refuses.
+class DropFiles {
+public:
+    DropFiles()
+    {
+        writeBytes(path("game.sdk"), sampleGame());
+        writeBytes(path("puzzle.txt"), QByteArray(easyPuzzle) + '\n');
+        writeBytes(path("notes.txt"), "no puzzle here\n");
+        writeBytes(path("short.sdk"), "0123");
+        QDir(folder.path()).mkdir(QStringLiteral("folder"));
+    }
+
+    // One of the drops, by number: a list of paths.
+    QStringList drop(int which) const
+    {
+        switch (which) {
+        case 0:
+            return {path("game.sdk")};
+        case 1:
+            return {path("puzzle.txt")};
+        case 2:
+            return {path("notes.txt")};
+        case 3:
+            return {path("short.sdk")};
+        case 4:
+            return {path("folder")};
+        default:
+            return {path("game.sdk"), path("puzzle.txt")};
+        }
+    }
+    static constexpr int drops = 6;
+
+private:
+    QString path(const char *name) const { return folder.filePath(QLatin1String(name)); }
+
+    QTemporaryDir folder;
+};
+
 class Storm {
 public:
     Storm(TForm1 &form, quint32 seed, int events)
@@ -275,6 +375,13 @@ public:
     bool run()
     {
         QTimer::singleShot(0, [this] { next(); });
+        // A file dialog waits in a loop of its own, which only a timer reaches.
+        QTimer dialogCloser;
+        QObject::connect(&dialogCloser, &QTimer::timeout, [] {
+            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                dialog->reject();
+        });
+        dialogCloser.start(1);
         QTimer guard;
         guard.setSingleShot(true);
         QObject::connect(&guard, &QTimer::timeout, [this] {
@@ -290,15 +397,15 @@ public:
 
     QString failure;
     int analysesStarted = 0;
+    int searchesOnTheWorker = 0; // held there while more events came
+    int pastesTaken = 0;
+    int dropsTaken = 0;
     int boardsCompared = 0;
 
 private:
-    struct Hover {
-        std::uint8_t field, option;
-        bool operator==(const Hover &) const = default;
-    };
-
-    // One event, the following one scheduled from the event loop.
+    // One event and its checks, the following one scheduled from the event loop once they
+    // are done: the test library's mouse moves let pending events run, and an event that
+    // ran inside another would be checked before it and blamed on it.
     void next()
     {
         if (!failure.isEmpty()) {
@@ -311,16 +418,17 @@ private:
             return;
         }
         const int number = total - left;
-        QTimer::singleShot(0, [this] { next(); });
-        if (QWidget *modal = QApplication::activeModalWidget())
-            if (auto *dialog = qobject_cast<QDialog *>(modal))
-                dialog->reject();
+        if (eventsBeforeAnswer > 0 && --eventsBeforeAnswer == 0)
+            searchGate.letGo();
         const Event event = oneEvent();
+        if (!form.isVisible()) // closed by Ctrl+Q
+            form.show();
         QString problem = invalidState();
         if (problem.isEmpty())
             problem = wrongAfter(event);
         if (!problem.isEmpty())
             failure = QStringLiteral("event %1, %2: %3").arg(number).arg(event.what, problem);
+        QTimer::singleShot(0, [this] { next(); });
     }
 
     QString wrongAfter(const Event &event)
@@ -333,36 +441,23 @@ private:
         if (!event.mayChangeGivens && givens != givensSeen)
             return givenChange(givensSeen, givens);
         givensSeen = givens;
-        if (hoverOption != 0 && !hoverTrail.contains(Hover{hoverField, hoverOption}))
-            hoverTrail.append(Hover{hoverField, hoverOption});
         if (form.analysisPaused()) // its marks stay on the board until it goes on
             return {};
         ++boardsCompared;
         return staleDrawing();
     }
 
-    // The board against a repaint. The one difference allowed is the mouse's highlight
-    // of an option: red where hoverOption names it, unless a redraw of its field took it
-    // away; white where an earlier highlight was erased after such a redraw, until the
-    // field is drawn again. Each is allowed only as a whole frame drawn over the repaint.
+    // The board against a repaint. The one difference allowed is the red highlight of the
+    // option that hoverOption names, as a whole frame drawn over the repaint, unless a
+    // redraw of its field took it away. An erased highlight leaves no trace.
     QString staleDrawing()
     {
         const QImage &shown = form.PaintBox1->image();
         const QImage &fresh = freshBoard.repaint(form.optionbox->isChecked());
-        const Hover current{hoverField, hoverOption};
-        QList<Hover> drawn;
-        for (const Hover &hover : std::as_const(hoverTrail))
-            if (!samePixels(shown, fresh, freshBoard.optionBox(hover.field, hover.option)))
-                drawn.append(hover);
-        for (const Hover &hover : std::as_const(drawn))
-            freshBoard.markOption(hover.field, hover.option, hover == current ? clRed : clWhite);
-        if (const QString difference = firstDifference(shown, freshBoard.image());
-            !difference.isEmpty())
-            return difference;
-        // A highlight that left no trace can only come back by a new hover.
-        hoverTrail.removeIf(
-            [&](const Hover &hover) { return hover != current && !drawn.contains(hover); });
-        return {};
+        if (hoverOption != 0 &&
+            !samePixels(shown, fresh, freshBoard.optionBox(hoverField, hoverOption)))
+            freshBoard.markOption(hoverField, hoverOption, clRed);
+        return firstDifference(shown, freshBoard.image());
     }
 
     int pick(int n) { return int(random.bounded(n)); }
@@ -379,7 +474,7 @@ private:
                                    Qt::Key_Space, Qt::Key_Delete, Qt::Key_Backspace, Qt::Key_Return,
                                    Qt::Key_A,     Qt::Key_Delete, Qt::Key_Delete};
         const bool editingNew = gameMode == gmNew;
-        switch (pick(16)) {
+        switch (pick(22)) {
         case 0:
         case 1: {
             const Qt::MouseButton button = buttons[pick(3)];
@@ -451,8 +546,7 @@ private:
                 QTest::mouseClick(form.exitBtn, Qt::LeftButton);
                 return {QStringLiteral("click on exitBtn")};
             }
-            QTest::mouseClick(form.solveBtn, Qt::LeftButton);
-            return {QStringLiteral("click on solveBtn")};
+            return pressSolve();
         case 15:
             if (form.analysisPaused() && pick(8) == 0) { // close in the middle of an analysis, then reopen
                 form.close();
@@ -460,12 +554,69 @@ private:
                 return {QStringLiteral("close and reopen")};
             }
             return {QStringLiteral("nothing")};
+        case 16:
+        case 17:
+            return pressKeys(historyKeys[pick(3)], true);
+        case 18: {
+            const char *text = clipboardTexts[pick(std::size(clipboardTexts))];
+            QGuiApplication::clipboard()->setText(QString::fromUtf8(text));
+            QTest::keyClick(&form, Qt::Key_V, Qt::ControlModifier);
+            pastesTaken += form.msglabel->text() == QLatin1String(texts::pasted) ? 1 : 0;
+            return {QStringLiteral("paste of \"%1\"").arg(QString::fromUtf8(text).left(20)),
+                    true};
+        }
+        case 19:
+            return pressKeys(pick(2) == 0 ? QKeyCombination(Qt::CTRL | Qt::Key_C)
+                                     : QKeyCombination(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+        case 20: {
+            const QStringList paths = dropFiles.drop(pick(DropFiles::drops));
+            dropsTaken += dragAndDrop(form, *draggedFiles(paths)) ? 1 : 0;
+            return {QStringLiteral("drop of ") + paths.join(QLatin1String(", ")), true};
+        }
+        case 21: // the dialogs are rejected by the storm, the help page caught
+            return pressKeys(windowKeys[pick(4)]);
         }
         return {};
     }
 
+    // Half the presses answer at once; the other half leave the search to the worker, which
+    // answers after one to four more events.
+    Event pressSolve()
+    {
+        if (eventsBeforeAnswer > 0 || pick(2) == 0) {
+            form.solveAnswerWait = TForm1::quickAnswerWait;
+            QTest::mouseClick(form.solveBtn, Qt::LeftButton);
+            return {QStringLiteral("click on solveBtn")};
+        }
+        form.solveAnswerWait = std::chrono::milliseconds(0);
+        searchGate.hold();
+        QTest::mouseClick(form.solveBtn, Qt::LeftButton);
+        if (form.solveRunning()) {
+            ++searchesOnTheWorker;
+            eventsBeforeAnswer = 1 + pick(4);
+        } else {
+            searchGate.letGo();
+        }
+        return {QStringLiteral("click on solveBtn, answered after %1 events")
+                    .arg(eventsBeforeAnswer)};
+    }
+
+    Event pressKeys(QKeyCombination combination, bool mayChangeGivens = false)
+    {
+        QTest::keyClick(&form, combination.key(), combination.keyboardModifiers());
+        return {QStringLiteral("keys ") + QKeySequence(combination).toString(), mayChangeGivens};
+    }
+
+    static constexpr QKeyCombination historyKeys[] = {
+        Qt::CTRL | Qt::Key_Z, Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y};
+    static constexpr QKeyCombination windowKeys[] = {
+        Qt::CTRL | Qt::Key_O, Qt::CTRL | Qt::Key_S, QKeyCombination(Qt::Key_F1),
+        Qt::CTRL | Qt::Key_Q};
+
     void endPause()
     {
+        if (eventsBeforeAnswer > 0)
+            searchGate.letGo();
         if (form.analysisPaused())
             form.exitBtnClick();
     }
@@ -476,8 +627,12 @@ private:
     int left;
     bool finished = false;
     FreshBoard freshBoard;
+    SearchGate searchGate{form};
+    int eventsBeforeAnswer = 0; // of the search held on the worker; 0 when none is held
+    DropFiles dropFiles;
+    QList<QUrl> pagesOpened;
+    PageCatcher pageCatcher{pagesOpened};
     QByteArray givensSeen;
-    QList<Hover> hoverTrail; // highlights that may still show, red or erased in white
 };
 
 } // namespace
@@ -493,7 +648,17 @@ private slots:
 void EventStormTest::storm_data()
 {
     QTest::addColumn<quint32>("seed");
-    for (quint32 seed : {1u, 2u, 3u, 4u, 5u})
+    QList<quint32> seeds{1, 2, 3, 4, 5};
+    if (const QString chosen = qEnvironmentVariable("STORM_SEEDS"); !chosen.isEmpty()) {
+        seeds.clear();
+        for (const QString &seed : chosen.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            bool number = false;
+            seeds << seed.trimmed().toUInt(&number);
+            if (!number)
+                qFatal("STORM_SEEDS: \"%s\" is no seed", qPrintable(seed));
+        }
+    }
+    for (quint32 seed : std::as_const(seeds))
         QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
 }
 
@@ -511,8 +676,10 @@ void EventStormTest::storm()
     QVERIFY2(storm.run(), qPrintable(storm.failure));
     QVERIFY(!form->analysisPaused());
     QVERIFY(storm.boardsCompared > 0);
-    qInfo("seed %u: %d events, %d analyses started, board compared after %d", seed, events,
-          storm.analysesStarted, storm.boardsCompared);
+    qInfo("seed %u: %d events, %d analyses started, %d searches answered by the worker, %d "
+          "pastes and %d drops taken, board compared after %d",
+          seed, events, storm.analysesStarted, storm.searchesOnTheWorker, storm.pastesTaken,
+          storm.dropsTaken, storm.boardsCompared);
 }
 
 QTEST_MAIN(EventStormTest)

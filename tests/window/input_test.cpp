@@ -347,6 +347,43 @@ private slots:
         QCOMPARE(cursorField, 40);
     }
 
+    // A highlight is taken away only where it still stands, so that moving on never cuts
+    // into a digit drawn in its field since, or drawn beneath it.
+    void movingOnLeavesTheFieldAsARepaintDrawsIt_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::newRow("digit typed under the mouse") << QStringLiteral("type");
+        QTest::newRow("digit brought back by redo") << QStringLiteral("redo");
+        QTest::newRow("highlight over a solver's digit") << QStringLiteral("solver");
+    }
+    void movingOnLeavesTheFieldAsARepaintDrawsIt()
+    {
+        QFETCH(QString, before);
+        const int field = 40;
+        chooseMode(form->SpeedButton4);
+        setShow(true);
+        click(fieldCentre(field));
+        if (before == QLatin1String("type")) {
+            move(optionCentre(field, 5));
+            type('8');
+        } else if (before == QLatin1String("redo")) {
+            type('8');
+            QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
+            move(optionCentre(field, 5));
+            QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        } else {
+            fieldOf(field).digit = 8; // as a solve answer leaves it: origin free, options kept
+            form->drawAllFields();
+            move(optionCentre(field, 5));
+            QCOMPARE(redIn(field), 52);
+        }
+        QCOMPARE(fieldOf(field).digit, 8);
+        move(fieldCentre(field + 1));
+        const QImage shown = boardPicture(*form);
+        form->PaintBox1Paint();
+        QCOMPARE(shown, boardPicture(*form));
+    }
+
     void cursorKeys_data()
     {
         QTest::addColumn<int>("start");
