@@ -31,10 +31,6 @@ constexpr std::array<std::uint32_t, 82> areasOf = [] {
     return bits;
 }();
 
-// Placements looked at for one digit before giving up: a digit that runs out of places
-// mostly shows it within a few dozen.
-constexpr unsigned placementBudget = 2000;
-
 // Places the digit in the areas still `needing` it, from the fields still `free` for it,
 // the area with the fewest places first; the fields it takes are added to `placed`.
 // Counting places is most of the work: processors with a count instruction use it, the
@@ -87,7 +83,8 @@ std::uint32_t areasServed(TFieldSet fields)
 } // namespace
 
 bool everyDigitPlaceable(const std::array<TOptions, 82> &candidates,
-                         const std::array<TOptions, 28> &mustTake, TLastPlacements &last)
+                         const std::array<TOptions, 28> &mustTake, TLastPlacements &last,
+                         unsigned budget)
 {
     std::array<TFieldSet, 10> free{}; // by digit
     for (unsigned field = 1; field <= 81; ++field)
@@ -104,13 +101,13 @@ bool everyDigitPlaceable(const std::array<TOptions, 82> &candidates,
         if (last.fields[digit].without(free[digit]).empty() &&
             (needing[digit] & ~last.served[digit]) == 0)
             continue;
-        unsigned budget = placementBudget;
+        unsigned left = budget;
         TFieldSet placed;
-        if (!placeable(free[digit], needing[digit], budget, placed))
+        if (!placeable(free[digit], needing[digit], left, placed))
             return false;
         // A placement given up on is not one.
         last.fields[digit] = placed;
-        last.served[digit] = budget > 0 ? areasServed(placed) : 0;
+        last.served[digit] = left > 0 ? areasServed(placed) : 0;
     }
     return true;
 }

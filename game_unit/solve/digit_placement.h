@@ -36,8 +36,13 @@ struct TLastPlacements {
     std::array<std::uint32_t, 10> served{}; // bit area - 1
 };
 
+// Placements looked at for one digit before giving up: a digit that runs out of places
+// mostly shows it within a few dozen.
+constexpr unsigned placementBudget = 2000;
+
 // `candidates` of the undecided open fields by field number 1..81 (0 for the others), and
 // by area 1..27 the digits it must take. False when some digit has no such placement. Gives
-// up (true) on a digit whose placements take too long to look through.
+// up (true) on a digit whose placements take more than `budget` to look through.
 bool everyDigitPlaceable(const std::array<TOptions, 82> &candidates,
-                         const std::array<TOptions, 28> &mustTake, TLastPlacements &last);
+                         const std::array<TOptions, 28> &mustTake, TLastPlacements &last,
+                         unsigned budget = placementBudget);

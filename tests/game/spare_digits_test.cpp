@@ -176,6 +176,28 @@ TEST(DigitPlacement, AreasThatMustTakeADigitNeedPlacesThatDoNotSeeEachOther)
     EXPECT_FALSE(p.placeable());
 }
 
+// Every area of an open grid has all nine places for every digit: none runs out.
+TEST(DigitPlacement, AnOpenGridPlacesEveryDigit)
+{
+    Placement p;
+    p.mustTake.fill(allOptions);
+    p.mustTake[0] = 0;
+    EXPECT_TRUE(p.placeable());
+}
+
+// A digit whose placements take longer than the budget is given up on: it may still have
+// one, so it counts as placeable, and the unfinished placement is kept for no later call.
+TEST(DigitPlacement, ADigitGivenUpOnCountsAsPlaceable)
+{
+    Placement p;
+    p.mustTake.fill(allOptions);
+    p.mustTake[0] = 0;
+    TLastPlacements last;
+    EXPECT_TRUE(everyDigitPlaceable(p.candidates, p.mustTake, last, 5));
+    for (unsigned digit = 1; digit <= 9; ++digit)
+        EXPECT_EQ(last.served[digit], 0u) << "digit " << digit;
+}
+
 // A search keeps the placements it found; a narrower state reuses one only while it still
 // holds: its fields keep the digit and it serves every area that must take it.
 TEST(DigitPlacement, LastPlacementOnlyWhileItHolds)
