@@ -77,6 +77,18 @@ private slots:
                                      "(standard input):4: line too long, no puzzle\n"));
     }
 
+    // The longest line taken is 65,536 bytes, here a puzzle and its padding; read in pieces
+    // of that size, it ends just past the first piece. One byte more is too long.
+    void theLongestLineIsTakenAndOneMoreIsNot()
+    {
+        const qsizetype longest = 65'536;
+        const QByteArray padding(longest - puzzle.size(), ' ');
+        const CliRun run = runCli({"count"}, puzzle + padding + '\n' + puzzle + padding + " \n");
+        verifyEndsNormally(run, 1);
+        QCOMPARE(run.lines().size(), 1);
+        QCOMPARE(run.err, QByteArray("(standard input):2: line too long, no puzzle\n"));
+    }
+
     void emptyInputsGiveNothing()
     {
         QTemporaryDir dir;

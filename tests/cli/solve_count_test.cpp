@@ -234,6 +234,8 @@ private slots:
         QTest::newRow("analyse limit") << QStringList{"analyse", "--limit", "3"};
         QTest::newRow("solve steps") << QStringList{"solve", "--steps"};
         QTest::newRow("max-steps 0") << QStringList{"analyse", "--max-steps", "0"};
+        QTest::newRow("solve max-steps") << QStringList{"solve", "--max-steps", "5"};
+        QTest::newRow("count max-steps") << QStringList{"count", "--max-steps", "5"};
         QTest::newRow("jobs 0") << QStringList{"count", "-j", "0"};
         QTest::newRow("jobs no number") << QStringList{"count", "--jobs", "all"};
     }
