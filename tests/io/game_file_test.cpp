@@ -256,6 +256,23 @@ TEST_F(GameFile, FailedSaveOfANewGameWrittenInPlaceLeavesNothing)
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList());
 }
 
+// An existing game whose name leaves no room for a temporary file is written in place; a
+// write that fails half-way leaves the file there, however little of the new record it holds.
+TEST_F(GameFile, FailedSaveOfAnExistingGameWrittenInPlaceKeepsTheFile)
+{
+    const QString name = QString(nameMax(folder.path()) - 4, QLatin1Char('e')) + ".sdk";
+    writeBytes(folder.filePath(name), record({{4, 4, 4, 1}}));
+    fieldAt(1, 1) = TField{orOriginal, 1, 0};
+    fileResult result;
+    {
+        const FileSizeLimit limit(100);
+        ASSERT_TRUE(limit.active);
+        result = saveGame(answer(folder.filePath(name)));
+    }
+    EXPECT_EQ(result, frError);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{name});
+}
+
 // A game is replaced by a new file, written beside it under a temporary name (its own name
 // and a suffix of 7 characters). A name that leaves no room for that suffix is written in
 // place instead, whether or not the game exists; one too long for the folder is no file.
