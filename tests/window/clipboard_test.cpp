@@ -106,6 +106,7 @@ void ClipboardTest::pasteReadsEveryForm_data()
     QTest::newRow("bordered grid") << borderedGrid();
     QTest::newRow("comments") << "# from a forum\n#A somebody\n" + nineLines() + "\n";
     QTest::newRow("other empty-field characters") << otherEmpties;
+    QTest::newRow("as long as a paste may be") << puzzle.leftJustified(maxPuzzleTextLength, ' ');
 }
 
 // The board is set as "open" sets it: givens as originals, options recomputed, a new search.
@@ -144,6 +145,7 @@ void ClipboardTest::pasteRefusesWhatHoldsNoPuzzle_data()
     QTest::newRow("a letter") << letters;
     QTest::newRow("empty clipboard") << QString();
     QTest::newRow("a megabyte") << puzzle + "\n" + QString(1024 * 1024, '#');
+    QTest::newRow("a character too long") << puzzle.leftJustified(maxPuzzleTextLength + 1, ' ');
 }
 
 void ClipboardTest::pasteRefusesWhatHoldsNoPuzzle()

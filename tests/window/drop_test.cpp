@@ -5,6 +5,7 @@
 #include "board/board.h"
 #include "board/window_state.h"
 #include "game_file.h"
+#include "puzzle_text.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,6 +18,9 @@ namespace {
 
 // One line of 81 cells: a 4 in field 1 and a 9 in field 81.
 const QByteArray textPuzzle = "4" + QByteArray(79, '.') + "9\n";
+
+// The puzzle padded with spaces to the length of the longest text a paste takes.
+const QByteArray longestText = textPuzzle.leftJustified(maxPuzzleTextLength, ' ');
 
 } // namespace
 
@@ -40,6 +44,8 @@ private slots:
         QVERIFY(writeBytes(path("text.sdk"), textPuzzle));
         QVERIFY(writeBytes(path("notes.txt"), "shopping: milk, eggs\n"));
         QVERIFY(writeBytes(path("long.txt"), textPuzzle + QByteArray(128 * 1024, '#')));
+        QVERIFY(writeBytes(path("longest.txt"), longestText));
+        QVERIFY(writeBytes(path("too-long.txt"), longestText + ' '));
         QVERIFY(QDir(folder.path()).mkdir("games.sdk"));
     }
     void init()
@@ -88,6 +94,7 @@ void DropTest::textPuzzleReadsAsAPaste_data()
     QTest::addColumn<QString>("name");
     QTest::newRow("text file") << "puzzle.txt";
     QTest::newRow("text under a game file's name") << "text.sdk";
+    QTest::newRow("text as long as a paste may be") << "longest.txt";
 }
 
 void DropTest::textPuzzleReadsAsAPaste()
@@ -111,6 +118,7 @@ void DropTest::everythingElseIsRefusedWhileDragged_data()
     QTest::newRow("folder") << QStringList{path("games.sdk")} << true;
     QTest::newRow("text without a puzzle") << QStringList{path("notes.txt")} << true;
     QTest::newRow("text too long to read") << QStringList{path("long.txt")} << true;
+    QTest::newRow("text a byte longer than a paste") << QStringList{path("too-long.txt")} << true;
     QTest::newRow("missing file") << QStringList{path("missing.sdk")} << true;
     QTest::newRow("two files") << QStringList{path("easy.sdk"), path("puzzle.txt")} << true;
     QTest::newRow("web address") << QStringList{"https://example.org/easy.sdk"} << true;
