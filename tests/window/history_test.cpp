@@ -17,7 +17,9 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -169,6 +171,7 @@ private slots:
     void aNewChangeDropsWhatCouldBeRedone();
     void undoAfterSolveGoesOnWithTheRightSolution();
     void refusedWhileTheAnalysisWaits();
+    void anUndoQueuedBehindGoWaitsItsTurn();
     void historyIsBounded();
     void inPlayAStepSaysWhetherTheBoardIsFull();
     void undoInAnalyseLeavesTheCursorOff();
@@ -410,6 +413,34 @@ void HistoryTest::refusedWhileTheAnalysisWaits()
     QVERIFY(!sameState(currentBoardState(), before));
     undo();
     QVERIFY(sameState(currentBoardState(), before));
+}
+
+// GO and an undo that reach the window in one batch are taken in their order: while GO
+// leaves the analysis paused, the undo is refused; after the GO that ends it, the undo takes
+// the whole analysis back.
+void HistoryTest::anUndoQueuedBehindGoWaitsItsTurn()
+{
+    pauseAnAnalysis(*form);
+    const TBoardState beforeAnalysis = currentBoardState(); // a find changes no field
+    int batches = 0;
+    while (form->analysisPaused()) {
+        QVERIFY(++batches < 1000);
+        const QPoint middle = form->GObtn->rect().center();
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+            QCoreApplication::postEvent(form->GObtn,
+                                        new QMouseEvent(type, middle, form->GObtn->mapToGlobal(middle),
+                                                        Qt::LeftButton, Qt::LeftButton,
+                                                        Qt::NoModifier));
+        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+            QCoreApplication::postEvent(form.get(),
+                                        new QKeyEvent(type, Qt::Key_Z, Qt::ControlModifier));
+        form->msglabel->clear();
+        QCoreApplication::processEvents();
+        if (form->analysisPaused())
+            QCOMPARE(message(), QStringLiteral("analyse in progress, press STOP"));
+    }
+    QVERIFY(batches > 1);
+    QVERIFY(sameState(currentBoardState(), beforeAnalysis));
 }
 
 // Steps beyond the bound are forgotten, oldest first. Digit and Delete in turn: after more
