@@ -44,15 +44,19 @@ auto realSearch(TForm1 &form)
     return [&form](TBoard &fields, TSolveState state) { return form.solver.press(fields, state); };
 }
 
-auto heldSearch(TForm1 &form)
+// Held before it searches or, with `searchFirst`, after: then the search is done, and its
+// answer and what it left in the solver's memory wait to be taken or thrown away.
+auto heldSearch(TForm1 &form, bool searchFirst = false)
 {
-    return [&form](TBoard &fields, TSolveState state) {
+    return [&form, searchFirst](TBoard &fields, TSolveState state) {
         ++heldSearches;
+        TSolveState found = searchFirst ? form.solver.press(fields, state) : ssStart;
         const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (!letGo && !form.solver.cancel.requested() &&
                std::chrono::steady_clock::now() < giveUp)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        const TSolveState found = form.solver.press(fields, state);
+        if (!searchFirst)
+            found = form.solver.press(fields, state);
         --heldSearches;
         return found;
     };
@@ -226,8 +230,11 @@ private slots:
     void stopThrowsTheSearchAway_data()
     {
         QTest::addColumn<bool>("afterASolution");
-        QTest::newRow("first press") << false;
-        QTest::newRow("later press") << true;
+        QTest::addColumn<bool>("searchedFirst");
+        QTest::newRow("first press") << false << false;
+        QTest::newRow("later press") << true << false;
+        QTest::newRow("first press, stopped with its answer found") << false << true;
+        QTest::newRow("later press, stopped with its answer found") << true << true;
     }
 
     // Board, state and count stay as before the press; the solver's memory of the stopped
@@ -235,6 +242,7 @@ private slots:
     void stopThrowsTheSearchAway()
     {
         QFETCH(bool, afterASolution);
+        QFETCH(bool, searchedFirst);
         if (afterASolution) {
             press();
             QVERIFY(answered());
@@ -243,7 +251,7 @@ private slots:
         solutionCount = 7; // a search from the start would reset it
         const Outcome before = outcome();
         const Outcome expected = directAnswer(solveState, afterASolution ? 7 : 0);
-        form->solveSearch = heldSearch(*form);
+        form->solveSearch = heldSearch(*form, searchedFirst);
         press();
         QVERIFY(form->solveRunning());
         QTest::mouseClick(form->exitBtn, Qt::LeftButton);
