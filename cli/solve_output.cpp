@@ -3,6 +3,7 @@
 #include "puzzle_text.h"
 #include "record_formats.h"
 #include "solve_presses.h"
+#include "spooled_solutions.h"
 
 #include <QJsonArray>
 
@@ -31,18 +32,27 @@ void solveCommand(TEngine &engine, const TCliOptions &options, const TPuzzleSour
     if (options.format == TFormat::plain)
         return solvePlain(engine, options, out);
     const QString puzzle = boardLine(engine.board);
-    QStringList solutions;
-    const bool exhausted =
-        pressSolve(engine, options.limit, false, [&] { solutions << boardLine(engine.board); });
+    TSpooledSolutions solutions;
+    const bool exhausted = pressSolve(engine, options.limit, false,
+                                      [&] { solutions.add(boardLine(engine.board).toLatin1()); });
+    const qsizetype found = solutions.count();
     if (options.format == TFormat::csv) {
-        out += (csvSource(source) + u',' + puzzle + u',' + QString::number(solutions.size()) +
-                QLatin1StringView(exhausted ? ",yes," : ",no,") + solutions.join(u' ') + u'\n')
+        out += (csvSource(source) + u',' + puzzle + u',' + QString::number(found) +
+                QLatin1StringView(exhausted ? ",yes," : ",no,"))
                    .toUtf8();
+        solutions.writeTo(out, ' ', 0, engine.writeEarly);
+        out += '\n';
         return;
     }
+    // "solutions" is the last key of the object: its list is written into the line's end.
     QJsonObject object = jsonPuzzle(source, puzzle);
-    object[QStringLiteral("solutions")] = QJsonArray::fromStringList(solutions);
-    object[QStringLiteral("found")] = qint64(solutions.size());
+    object[QStringLiteral("solutions")] = QJsonArray();
+    object[QStringLiteral("found")] = qint64(found);
     object[QStringLiteral("exhausted")] = exhausted;
-    out += jsonLine(object);
+    const QByteArray line = jsonLine(object);
+    const QByteArrayView listEnd = "[]}\n";
+    Q_ASSERT(line.endsWith(listEnd));
+    out += QByteArrayView(line).chopped(listEnd.size() - 1); // up to the list's '['
+    solutions.writeTo(out, ',', '"', engine.writeEarly);
+    out += QByteArrayView(listEnd).sliced(1);
 }

@@ -26,9 +26,12 @@ QList<QJsonObject> CliRun::json() const
     return objects;
 }
 
-CliRun runCli(const QStringList &arguments, const QByteArray &input)
+CliRun runCli(const QStringList &arguments, const QByteArray &input,
+              const std::function<void()> &inChild)
 {
     QProcess process;
+    if (inChild)
+        process.setChildProcessModifier(inChild);
     process.start(QStringLiteral(CLI_PATH), arguments);
     if (!process.waitForStarted())
         qFatal("cannot start %s", CLI_PATH);

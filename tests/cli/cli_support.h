@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QTemporaryDir;
 
 struct CliRun {
@@ -22,7 +24,9 @@ struct CliRun {
 };
 
 // Runs the program with the arguments, giving it input on standard input (closed after it).
-CliRun runCli(const QStringList &arguments, const QByteArray &input = {});
+// inChild, when given, runs in the new process before the program starts.
+CliRun runCli(const QStringList &arguments, const QByteArray &input = {},
+              const std::function<void()> &inChild = {});
 
 // A file of the tests' puzzle folder.
 QString puzzleFile(const char *name);

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
@@ -218,6 +219,48 @@ private slots:
         QCOMPARE(objects[0]["puzzle"].toString(), QString(uniquePuzzle));
         QCOMPARE(objects[0]["line"].toInt(), 0);
         QCOMPARE(objects[0]["solutions"].toArray(), QJsonArray{QString(uniqueSolution)});
+    }
+
+    // The CSV and JSON lines name the number found before the solutions, so the solutions
+    // wait for the last to be found: in a temporary file past a megabyte, not in memory, so
+    // that the run keeps within 100 MiB of data. They are the plain output's, in its order.
+    void manySolutionsTakeLittleMemory_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::newRow("csv") << "csv";
+        QTest::newRow("json") << "json";
+    }
+    void manySolutionsTakeLittleMemory()
+    {
+        QFETCH(QString, format);
+        const QByteArray emptyBoard = QByteArray(81, '.') + '\n';
+        const QStringList limit{"solve", "--limit", "300000"};
+        const CliRun plain = runCli(limit, emptyBoard);
+        std::function<void()> limitData = [] {
+            const rlimit data{100 << 20, 100 << 20};
+            setrlimit(RLIMIT_DATA, &data);
+        };
+#ifdef __SANITIZE_ADDRESS__
+        limitData = {}; // the sanitizer's own bookkeeping takes more than the limit
+#endif
+        const CliRun run = runCli(limit + QStringList{"--format", format}, emptyBoard, limitData);
+        QCOMPARE(run.exitStatus, QProcess::NormalExit);
+        QCOMPARE(run.exitCode, 0);
+        QList<QByteArray> solutions = plain.lines();
+        QCOMPARE(solutions.takeLast(), QByteArray("found 300000"));
+        QByteArray listed;
+        if (format == QLatin1String("csv")) {
+            const QList<QByteArray> fields = run.lines().constLast().split(',');
+            QCOMPARE(fields.mid(3, 2), (QList<QByteArray>{"300000", "no"}));
+            listed = fields[5];
+        } else {
+            const QJsonObject object = run.json().constFirst();
+            QCOMPARE(object["found"].toInt(), 300000);
+            for (const QJsonValue &solution : object["solutions"].toArray())
+                listed += solution.toString().toLatin1() + ' ';
+            listed.chop(1);
+        }
+        QCOMPARE(listed, solutions.join(' '));
     }
 
     void usageErrorsExitWithTwo_data()
