@@ -54,10 +54,11 @@ bool isBorderLine(QStringView trimmed)
 }
 
 // Nine dashes and bars or blanks alone: a row of empty fields, or a band's border in a grid
-// drawn with bars ("---|---|---").
+// drawn with bars ("---|---|---"). 81 of them: the empty board on one line.
 bool isDashRow(QStringView trimmed)
 {
-    return trimmed.count(u'-') == 9 && !trimmed.contains(u'+') && !trimmed.contains(u'=') &&
+    const qsizetype dashes = trimmed.count(u'-');
+    return (dashes == 9 || dashes == 81) && !trimmed.contains(u'+') && !trimmed.contains(u'=') &&
            !trimmed.contains(u'*');
 }
 

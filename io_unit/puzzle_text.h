@@ -25,7 +25,7 @@ std::optional<TPuzzleDigits> readPuzzleText(QStringView text);
 
 // True for a line without cells: blank, a comment ('#' first), or a grid border made only of
 // '-', '+', '=', '|' and blanks. Nine '-' alone (blanks and '|' aside) are a row of empty
-// fields, not a border.
+// fields, not a border, and 81 of them the empty board.
 bool holdsNoCells(QStringView line);
 
 // The record of a puzzle: its digits, each flagged as original.

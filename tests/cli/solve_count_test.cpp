@@ -263,6 +263,18 @@ private slots:
         QCOMPARE(listed, solutions.join(' '));
     }
 
+    // Dashes stand for empty fields, as dots do: 81 of them are the empty board.
+    void dashesAreTheEmptyBoard()
+    {
+        const CliRun run = runCli({"solve", "--limit", "1"}, QByteArray(81, '-') + "\n");
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.err, QByteArray());
+        QCOMPARE(run.lines(),
+                 (QList<QByteArray>{"1234567894567891237891234562143658973658972148972143655316429786"
+                                    "42978531978531642",
+                                    "found 1"}));
+    }
+
     void usageErrorsExitWithTwo_data()
     {
         QTest::addColumn<QStringList>("arguments");

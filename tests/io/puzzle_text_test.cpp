@@ -81,6 +81,19 @@ struct Accepted {
     QString text;
 };
 
+// Dashes stand for empty fields too: 81 on a line, or nine on each of nine lines, are the
+// empty board, not borders.
+TEST(PuzzleText, DashesMakeTheEmptyBoard)
+{
+    const QString oneLine(81, u'-');
+    const QString nineLines = QStringList(9, QString(9, u'-')).join(u'\n');
+    for (const QString &text : {oneLine, nineLines, QString(oneLine).split("").join(" ")}) {
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_EQ(readPuzzleText(text), TPuzzleDigits{});
+    }
+    EXPECT_FALSE(holdsNoCells(oneLine));
+}
+
 TEST(PuzzleText, ReadsEveryAcceptedForm)
 {
     QString zeros = line, mixed = line;
