@@ -136,14 +136,14 @@ bool readTextFile(const QString &path, const TPuzzleHandler &handle,
 }
 
 // A game file, read by the program's own reader as "open" reads it.
-bool readGameFile(const QString &path, const TPuzzleHandler &handle)
+bool takeGameFile(const QString &path, const TPuzzleHandler &handle)
 {
-    const fileResult result = openGame([&] { return path; }, [](const QString &) {});
-    if (result != frDone) {
-        reportProblem(QStringLiteral("%1: not a game file (162 bytes, digits 0 to 9)").arg(path));
+    const TGameRead read = readGameFile(path);
+    if (!read.ok()) {
+        reportProblem(QStringLiteral("%1: %2").arg(path, read.problem));
         return false;
     }
-    handle(TPuzzleSource{path, 0}, recordBuf);
+    handle(TPuzzleSource{path, 0}, read.record);
     return true;
 }
 
@@ -167,7 +167,7 @@ bool readInputs(const QStringList &inputs, const TPuzzleHandler &handle,
     bool allRead = true;
     for (const QString &path : inputsOrStdin(inputs)) {
         const bool read = path != standardInput && isGameFile(path)
-                              ? readGameFile(path, handle)
+                              ? takeGameFile(path, handle)
                               : readTextFile(path, handle, beforeReading);
         allRead = allRead && read;
     }

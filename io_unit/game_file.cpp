@@ -28,6 +28,8 @@ QString withoutFolder(const QString &path)
 QString readRecord(const QString &path, TGameRecord &record)
 {
     const QFileInfo info(path);
+    if (info.isDir())
+        return QStringLiteral("is a folder");
     if (info.exists() && !info.isFile())
         return QStringLiteral("not a regular file");
     QFile file(path);
@@ -134,15 +136,22 @@ fileResult saveGame(const TAskPath &askPath)
     return result;
 }
 
+TGameRead readGameFile(const QString &path)
+{
+    TGameRead read;
+    read.problem = readRecord(path, read.record);
+    return read;
+}
+
 fileResult openGame(const TAskPath &askPath, const TShowTitle &showTitle)
 {
     const QString path = askPath();
     if (path.isEmpty())
         return frCancelled;
-    TGameRecord record;
-    if (!readRecord(path, record).isEmpty())
+    const TGameRead read = readGameFile(path);
+    if (!read.ok())
         return frError;
-    recordBuf = record;
+    recordBuf = read.record;
     const QString name = withoutFolder(path);
     showTitle(interimTitle + name);
     gameName = name;
@@ -155,12 +164,12 @@ bool startupLoad(const QStringList &arguments)
     if (arguments.size() < 2 || arguments[1].isEmpty())
         return false;
     const QString path = arguments[1];
-    TGameRecord record;
-    const QString reason = readRecord(path, record);
-    if (!reason.isEmpty())
-        throw std::runtime_error(
-            QStringLiteral("Cannot load the game \"%1\": %2.").arg(path, reason).toStdString());
-    recordBuf = record;
+    const TGameRead read = readGameFile(path);
+    if (!read.ok())
+        throw std::runtime_error(QStringLiteral("Cannot load the game \"%1\": %2.")
+                                     .arg(path, read.problem)
+                                     .toStdString());
+    recordBuf = read.record;
     gameName = withoutFolder(path);
     unpackBoard(recordBuf);
     return true;

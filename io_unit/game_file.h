@@ -58,6 +58,17 @@ inline void unpackBoard(const TGameRecord &record)
 // new files, a name too long for a suffix): then the file itself is emptied and written.
 fileResult saveGame(const TAskPath &askPath);
 
+// A game file's record, or why the file holds none ("is a folder", the system's reason it
+// cannot be read, too few bytes, a digit byte above 9).
+struct TGameRead {
+    TGameRecord record{};
+    QString problem;
+    bool ok() const { return problem.isEmpty(); }
+};
+
+// Reads the record of the game file at the path. Only a regular file is read.
+TGameRead readGameFile(const QString &path);
+
 // Asks for a file and reads its record; on success shows the interim title, sets gameName
 // and loads the board. A file shorter than a record, or with a digit byte above 9, is
 // refused and changes nothing.

@@ -2,6 +2,7 @@
 // formats read back, refused input, standard input and game files.
 #include "cli_support.h"
 
+#include <QDir>
 #include <QFile>
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -211,9 +212,18 @@ private slots:
         QTemporaryDir dir;
         const QString game = writeFile(dir, "game.sdk", gameRecord(uniquePuzzle));
         const QString shortGame = writeFile(dir, "short.sdk", gameRecord(uniquePuzzle).left(161));
-        const CliRun run = runCli({"solve", "--format", "json", game, shortGame, game});
+        QByteArray bigDigit = gameRecord(uniquePuzzle);
+        bigDigit[4] = 10;
+        const QString badDigit = writeFile(dir, "digit.sdk", bigDigit);
+        const QString missing = dir.filePath("missing.sdk"), folder = dir.filePath("folder.sdk");
+        QVERIFY(QDir(dir.path()).mkdir("folder.sdk"));
+        const CliRun run = runCli(
+            {"solve", "--format", "json", game, shortGame, badDigit, missing, folder, game});
         QCOMPARE(run.exitCode, 1);
-        QCOMPARE(run.err, shortGame.toUtf8() + ": not a game file (162 bytes, digits 0 to 9)\n");
+        QCOMPARE(run.err, shortGame.toUtf8() + ": the file holds 161 bytes, a game needs 162\n" +
+                              badDigit.toUtf8() + ": byte 4 holds 10, not a digit\n" +
+                              missing.toUtf8() + ": No such file or directory\n" +
+                              folder.toUtf8() + ": is a folder\n");
         const QList<QJsonObject> objects = run.json();
         QCOMPARE(objects.size(), 2);
         QCOMPARE(objects[0]["puzzle"].toString(), QString(uniquePuzzle));
