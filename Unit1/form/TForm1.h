@@ -128,6 +128,7 @@ public:
 
     // The history of the board: a change from `before` to the board as it stands now becomes
     // one step (TStepRecorder in history.h does both ends); a step puts a state back.
+    TBoardState stateNow() const;
     void recordStep(const TBoardState &before);
     void restoreBoardState(const TBoardState &state);
 

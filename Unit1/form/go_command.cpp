@@ -25,7 +25,7 @@ void TForm1::GObtnClick()
         return analysisPlayer.goOn();
     disableNewPlay();
     moveCursor(0);
-    boardBeforeAnalysis = currentBoardState();
+    boardBeforeAnalysis = stateNow();
     analysisPlayer.start();
 }
 

@@ -4,7 +4,9 @@
 #include "board/window_state.h"
 #include "form/TForm1.h"
 #include "form/texts.h"
+#include "game_file.h"
 
+#include <QLabel>
 #include <QUndoCommand>
 #include <QUndoStack>
 
@@ -45,20 +47,30 @@ bool boardChanged(const TBoardState &before, const TBoardState &after)
            before.solutionCount != after.solutionCount;
 }
 
-TStepRecorder::TStepRecorder(TForm1 &window) : form(window), before(currentBoardState()) {}
+TStepRecorder::TStepRecorder(TForm1 &window) : form(window), before(window.stateNow()) {}
 
 TStepRecorder::~TStepRecorder()
 {
     form.recordStep(before);
 }
 
+TBoardState TForm1::stateNow() const
+{
+    TBoardState state = currentBoardState();
+    state.texts = {msglabel->text(), windowTitle(), gameName, gameMode};
+    return state;
+}
+
 void TForm1::recordStep(const TBoardState &before)
 {
-    const TBoardState after = currentBoardState();
+    const TBoardState after = stateNow();
     if (boardChanged(before, after))
         history->push(new TBoardStep(*this, before, after));
 }
 
+// In play the message line speaks of the board as it now stands; in the other modes it says
+// again what it said of the state put back ("solution  3", "pasted"), unless that was said
+// in another mode than the one now chosen.
 void TForm1::restoreBoardState(const TBoardState &state)
 {
     board = state.fields;
@@ -66,8 +78,12 @@ void TForm1::restoreBoardState(const TBoardState &state)
     solutionCount = state.solutionCount;
     moveCursor(gameMode == gmAnalyse ? 0 : state.cursorField); // analyse shows no cursor
     drawAllFields();
+    gameName = state.texts.gameName;
+    setWindowTitle(state.texts.title);
     if (gameMode == gmPlay)
         setMessage(boardFull() ? texts::gameSolved : texts::nextMove);
+    else if (state.texts.mode == gameMode)
+        msglabel->setText(state.texts.message);
 }
 
 void TForm1::undoStep()

@@ -5,21 +5,31 @@
 #include "board/board.h"
 #include "board/window_state.h"
 
+#include <QString>
+
 #include <array>
 #include <cstdint>
 
 class TForm1;
 
-// What a step puts back: the whole board, the cursor and the solve command's state. The
-// mode, the game's name and the title are not part of it.
+// What the window says of a state: its message line, title and game name, and the mode in
+// which the message was written.
+struct TWindowTexts {
+    QString message, title, gameName;
+    TGameMode mode = gmNone;
+};
+
+// What a step puts back: the whole board, the cursor, the solve command's state and what the
+// window said of them. The mode is not part of it.
 struct TBoardState {
     std::array<TField, 81> fields;
     std::uint8_t cursorField;
     TSolveState solveState;
     std::uint16_t solutionCount;
+    TWindowTexts texts{};
 };
 
-// The board and solve state as they stand now.
+// The board and solve state as they stand now, without the window's texts.
 TBoardState currentBoardState();
 
 // True when the two differ in more than the cursor: a cursor move alone is no step.

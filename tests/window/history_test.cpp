@@ -24,6 +24,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <array>
 #include <functional>
 
 namespace {
@@ -108,6 +109,9 @@ class HistoryTest : public QObject {
     void redoByY() { key(Qt::Key_Y, Qt::ControlModifier); }
     void typeDigit(unsigned d) { QTest::keyClicks(form.get(), QString::number(d)); }
     void press(QAbstractButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
+    // The message line, the title and the game's name.
+    using Texts = std::array<QString, 3>;
+    Texts texts() const { return {message(), form->windowTitle(), gameName}; }
     void chooseMode(SpeedButton *button) { press(button); }
     void setShow(bool ticked)
     {
@@ -282,26 +286,35 @@ void HistoryTest::everyChangeGoesBackAndComesAgain()
         else
             playedGame();
         const TBoardState before = currentBoardState();
+        const Texts textsBefore = texts();
         c.change();
         const TBoardState after = currentBoardState();
+        const Texts textsAfter = texts();
         const TGameMode mode = gameMode;
-        const QString title = form->windowTitle(), name = gameName;
         QVERIFY2(boardChanged(before, after), c.name);
 
+        // The title, the game's name and, but in play, the message line go back and come
+        // again with the board.
+        const auto expectedTexts = [&](Texts expected) {
+            if (mode == gmPlay)
+                expected[0] = QStringLiteral("next move...");
+            return expected;
+        };
         undo();
         QVERIFY2(sameState(currentBoardState(), before), c.name);
         const QImage shown = boardPicture(*form);
         form->drawAllFields();
         QVERIFY2(shown == boardPicture(*form), c.name); // redrawn from the board put back
-        QVERIFY2(gameMode == mode && form->windowTitle() == title && gameName == name, c.name);
-        if (mode == gmPlay)
-            QCOMPARE(message(), QStringLiteral("next move..."));
+        QVERIFY2(gameMode == mode, c.name);
+        QVERIFY2(texts() == expectedTexts(textsBefore), c.name);
         redo();
         QVERIFY2(sameState(currentBoardState(), after), c.name);
+        QVERIFY2(texts() == expectedTexts(textsAfter), c.name);
         undo();
         redoByY();
         QVERIFY2(sameState(currentBoardState(), after), c.name);
-        QVERIFY2(gameMode == mode && form->windowTitle() == title, c.name);
+        QVERIFY2(gameMode == mode, c.name);
+        QVERIFY2(texts() == expectedTexts(textsAfter), c.name);
     }
 }
 
@@ -481,7 +494,7 @@ void HistoryTest::inPlayAStepSaysWhetherTheBoardIsFull()
     QCOMPARE(message(), QStringLiteral("next move..."));
     redo();
     QCOMPARE(message(), QStringLiteral("game solved"));
-    chooseMode(form->SpeedButton8); // elsewhere a step leaves the message alone
+    chooseMode(form->SpeedButton8); // a message of another mode is not brought back
     undo();
     QCOMPARE(message(), QStringLiteral("enter new game"));
     QCOMPARE(fieldOf(81).digit, std::uint8_t(0));
