@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <cstdint>
 #include <optional>
 
 #include <sys/stat.h>
@@ -18,8 +20,16 @@ const QString standardInput = QStringLiteral("-");
 constexpr qsizetype maxLineBytes = maxPuzzleTextLength;
 constexpr qint64 chunkBytes = 64 * 1024;
 
+// A game file is known by its content: a record begins with a digit byte 0..9 and an
+// original flag 0 or 1, which no text does. What cannot be looked into first (a pipe, a
+// missing file) or holds too little to tell goes by its name.
 bool isGameFile(const QString &path)
 {
+    if (QFile file(path); QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly)) {
+        char head[2];
+        if (file.read(head, 2) == 2)
+            return std::uint8_t(head[0]) <= 9 && std::uint8_t(head[1]) <= 1;
+    }
     return path.endsWith(QStringLiteral(".sdk"), Qt::CaseInsensitive);
 }
 
@@ -72,11 +82,22 @@ bool forEachLine(QIODevice &device, Take take, const std::function<void()> &befo
 }
 
 // The puzzle of a line; a colon ends it, so "puzzle:count" and "puzzle:solution" lines of
-// puzzle collections are read as their puzzle.
+// puzzle collections are read as their puzzle. A line that is no puzzle as a whole may
+// begin with one, followed by a solution or a rating after a comma, a semicolon or blanks,
+// as the lines of the large CSV collections are.
 std::optional<TPuzzleDigits> puzzleOfLine(QStringView line)
 {
     const qsizetype colon = line.indexOf(u':');
-    return readPuzzleText(colon < 0 ? line : line.first(colon));
+    const QStringView text = colon < 0 ? line : line.first(colon);
+    if (const auto digits = readPuzzleText(text))
+        return digits;
+    const QStringView trimmed = text.trimmed();
+    const auto fieldEnd = std::find_if(trimmed.begin(), trimmed.end(), [](QChar c) {
+        return c == u',' || c == u';' || c.isSpace();
+    });
+    if (fieldEnd == trimmed.end())
+        return std::nullopt;
+    return readPuzzleText(trimmed.first(fieldEnd - trimmed.begin()));
 }
 
 bool openInput(QFile &file, const QString &path)

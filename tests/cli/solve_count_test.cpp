@@ -231,6 +231,38 @@ private slots:
         QCOMPARE(objects[0]["solutions"].toArray(), QJsonArray{QString(uniqueSolution)});
     }
 
+    // Collections add a solution, a count or a rating to each puzzle: after a colon, a comma,
+    // a semicolon or blanks. A line that is a puzzle as a whole stays one.
+    void aSecondFieldIsPassedOver()
+    {
+        QByteArray blanks;
+        for (const char c : uniquePuzzle)
+            blanks += c + QByteArray(" ");
+        const QByteArray lines = "quizzes,solutions\n" + uniquePuzzle + ',' + uniqueSolution +
+                                 '\n' + uniquePuzzle + ';' + uniqueSolution + '\n' +
+                                 uniquePuzzle + " 3.5\n" + uniquePuzzle + "\t2\n" + uniquePuzzle +
+                                 ':' + uniqueSolution + '\n' + blanks + '\n' + uniquePuzzle +
+                                 ",x,y\n" + uniquePuzzle.left(80) + ",5\n";
+        const CliRun run = runCli({"count"}, lines);
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.lines(), QList<QByteArray>(7, uniquePuzzle + " 1 unique"));
+        QCOMPARE(run.err, QByteArray("(standard input):1: not a puzzle\n"
+                                     "(standard input):9: not a puzzle\n"));
+    }
+
+    // A game file is known by its content, whatever its name; a text is read as text, also
+    // under a game file's name.
+    void filesAreKnownByTheirContent()
+    {
+        QTemporaryDir dir;
+        const QString game = writeFile(dir, "game.dat", gameRecord(uniquePuzzle));
+        const QString text = writeFile(dir, "text.sdk", uniquePuzzle + '\n');
+        const CliRun run = runCli({"count", game, text});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.err, QByteArray());
+        QCOMPARE(run.lines(), QList<QByteArray>(2, uniquePuzzle + " 1 unique"));
+    }
+
     // The CSV and JSON lines name the number found before the solutions, so the solutions
     // wait for the last to be found: in a temporary file past a megabyte, not in memory, so
     // that the run keeps within 100 MiB of data. They are the plain output's, in its order.
