@@ -1,10 +1,10 @@
 #include "input.h"
 
 #include "diagnostics.h"
+#include "file_names.h"
 #include "puzzle_text.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
 #include <cstdint>
@@ -25,7 +25,10 @@ constexpr qint64 chunkBytes = 64 * 1024;
 // missing file) or holds too little to tell goes by its name.
 bool isGameFile(const QString &path)
 {
-    if (QFile file(path); QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly)) {
+    struct stat status {};
+    QFile file;
+    if (QString reason; fileStatus(path, status) && S_ISREG(status.st_mode) &&
+                        openForReading(file, path, reason)) {
         char head[2];
         if (file.read(head, 2) == 2)
             return std::uint8_t(head[0]) <= 9 && std::uint8_t(head[1]) <= 1;
@@ -104,13 +107,12 @@ bool openInput(QFile &file, const QString &path)
 {
     if (path == standardInput)
         return file.open(stdin, QIODevice::ReadOnly | QIODevice::Unbuffered);
-    if (QFileInfo(path).isDir()) {
+    if (struct stat status {}; fileStatus(path, status) && S_ISDIR(status.st_mode)) {
         reportProblem(QStringLiteral("%1: is a folder").arg(path));
         return false;
     }
-    file.setFileName(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        reportProblem(QStringLiteral("%1: %2").arg(path, file.errorString()));
+    if (QString reason; !openForReading(file, path, reason, QIODevice::Unbuffered)) {
+        reportProblem(QStringLiteral("%1: %2").arg(path, reason));
         return false;
     }
     return true;
@@ -170,8 +172,10 @@ bool takeGameFile(const QString &path, const TPuzzleHandler &handle)
 
 std::int64_t countLines(const QString &path)
 {
-    QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    QFile file;
+    struct stat status {};
+    if (QString reason; !fileStatus(path, status) || S_ISDIR(status.st_mode) ||
+                        !openForReading(file, path, reason, QIODevice::Unbuffered))
         return 0;
     std::int64_t count = 0;
     forEachLine(file, [&](QByteArrayView bytes, bool overlong) {
@@ -202,8 +206,7 @@ std::int64_t countPuzzles(const QStringList &inputs)
     std::int64_t total = 0;
     for (const QString &path : inputsOrStdin(inputs)) {
         struct stat status {};
-        if (path == standardInput || ::stat(QFile::encodeName(path).constData(), &status) != 0 ||
-            !S_ISREG(status.st_mode))
+        if (path == standardInput || !fileStatus(path, status) || !S_ISREG(status.st_mode))
             return -1;
         total += isGameFile(path) ? 1 : countLines(path);
     }

@@ -2,6 +2,7 @@
 // command line and without a display.
 #include "commands.h"
 #include "diagnostics.h"
+#include "file_names.h"
 #include "input.h"
 #include "options.h"
 #include "output.h"
@@ -71,7 +72,11 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("sudoku-glomper-cli"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(programVersion));
-    const auto options = parseOptions(QCoreApplication::arguments());
+    // From the bytes given, so that a file whose name is no UTF-8 is still found.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << decodedFileName(argv[i]);
+    const auto options = parseOptions(arguments);
     if (!options)
         return exitUsage;
     return run(*options);

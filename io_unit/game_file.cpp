@@ -1,6 +1,7 @@
 #include "game_file.h"
 
 #include "board/board.h"
+#include "file_names.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -27,14 +28,15 @@ QString withoutFolder(const QString &path)
 // Only regular files are read: a fifo would block the window, a device never ends.
 QString readRecord(const QString &path, TGameRecord &record)
 {
-    const QFileInfo info(path);
-    if (info.isDir())
-        return QStringLiteral("is a folder");
-    if (info.exists() && !info.isFile())
-        return QStringLiteral("not a regular file");
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return file.errorString();
+    if (struct stat status {}; fileStatus(path, status)) {
+        if (S_ISDIR(status.st_mode))
+            return QStringLiteral("is a folder");
+        if (!S_ISREG(status.st_mode))
+            return QStringLiteral("not a regular file");
+    }
+    QFile file;
+    if (QString reason; !openForReading(file, path, reason))
+        return reason;
     const qint64 got = file.read(reinterpret_cast<char *>(record.data()), qint64(record.size()));
     if (got < 0)
         return file.errorString();

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdio>
+
 namespace {
 
 const QByteArray puzzle =
@@ -87,6 +89,27 @@ private slots:
         verifyEndsNormally(run, 1);
         QCOMPARE(run.lines().size(), 1);
         QCOMPARE(run.err, QByteArray("(standard input):2: line too long, no puzzle\n"));
+    }
+
+    // A name that is no UTF-8 (here Latin-1) is opened by its own bytes, as the shell gives it.
+    void aFileNamedInLatin1IsRead()
+    {
+        QTemporaryDir dir;
+        const QByteArray name = QFile::encodeName(dir.path()) + "/caf\xE9.txt";
+        QFile file;
+        QVERIFY(file.open(::fopen(name.constData(), "w"), QIODevice::WriteOnly,
+                          QFileDevice::AutoCloseHandle));
+        file.write(puzzle + '\n');
+        file.close();
+        QProcess shell;
+        shell.setProcessChannelMode(QProcess::SeparateChannels);
+        shell.start(QStringLiteral("/bin/sh"),
+                    {QStringLiteral("-c"), QStringLiteral("exec \"$0\" count \"$1\"$(printf '\\351').txt"),
+                     QStringLiteral(CLI_PATH), dir.path() + QStringLiteral("/caf")});
+        QVERIFY(shell.waitForFinished(60000));
+        QCOMPARE(shell.readAllStandardError(), QByteArray());
+        QCOMPARE(shell.readAllStandardOutput(), puzzle + " 1 unique\n");
+        QCOMPARE(shell.exitCode(), 0);
     }
 
     void emptyInputsGiveNothing()

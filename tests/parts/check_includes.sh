@@ -12,10 +12,10 @@ rules=(
     "game_unit/board:board/.*"
     "game_unit/solve:(board|solve)/.*"
     "game_unit/analysis:((board|analysis)/.*|view\.h)"
-    "io_unit:(board/.*|game_file\.h|puzzle_text\.h)"
+    "io_unit:(board/.*|file_names\.h|game_file\.h|puzzle_text\.h)"
     "Unit1/widgets:widgets/.*"
     "Unit1/form:.*"
-    "cli:((board|analysis|solve)/.*|view\.h|game_file\.h|puzzle_text\.h|version\.h|(analysis_record|commands|diagnostics|engine|input|options|output|parallel_run|record_formats|solve_presses|spooled_solutions|step_kinds)\.h)"
+    "cli:((board|analysis|solve)/.*|view\.h|file_names\.h|game_file\.h|puzzle_text\.h|version\.h|(analysis_record|commands|diagnostics|engine|input|options|output|parallel_run|record_formats|solve_presses|spooled_solutions|step_kinds)\.h)"
 )
 # A new folder needs a rule.
 for folder in game_unit/*/ Unit1/*/; do
