@@ -1,3 +1,4 @@
+#include "file_names.h"
 #include "form/TForm1.h"
 #include "version.h"
 
@@ -17,7 +18,12 @@ int main(int argc, char *argv[])
     }
     QApplication::setWindowIcon(icon);
 
-    TForm1 Form1(QCoreApplication::arguments());
+    // From the bytes given (Qt's own options taken out), so that a game whose name is no
+    // UTF-8 still opens.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << decodedFileName(argv[i]);
+    TForm1 Form1(arguments);
     Form1.show();
     return app.exec();
 }
