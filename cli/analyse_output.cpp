@@ -119,6 +119,7 @@ void analyseCommand(TEngine &engine, const TCliOptions &options, const TPuzzleSo
     const TAnalysisRecord record =
         recordAnalysis(engine.analyser(), engine.board, options.maxSteps);
     const TStrategyCounts counts = countStrategies(record.steps);
+    engine.verdict = gradeOf(counts, record.end);
     if (options.format == TFormat::json) {
         QJsonObject object = jsonSummary(source, puzzle, record, counts);
         if (options.steps) {

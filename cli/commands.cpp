@@ -21,6 +21,19 @@ TCommandRun commandRun(TCommand command)
     return solveCommand;
 }
 
+QList<const char *> verdictOrder(TCommand command)
+{
+    switch (command) {
+    case TCommand::solve:
+        return {"solved", "no solution"};
+    case TCommand::count:
+        return {"none", "unique", "multiple"};
+    case TCommand::analyse:
+        return {"none", "subset-1", "subset-2", "subset-3", "subset-4", "triple", "trial", "beyond"};
+    }
+    return {};
+}
+
 QByteArray outputHeader(const TCliOptions &options)
 {
     if (options.format != TFormat::csv)

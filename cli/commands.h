@@ -7,6 +7,7 @@
 #include "options.h"
 
 #include <QByteArray>
+#include <QList>
 
 // Puts a puzzle on the board as "open" does: digits and origins, the solve command back at
 // its start, and with withOptions the options worked out from the digits. The solve
@@ -29,3 +30,7 @@ void analyseCommand(TEngine &engine, const TCliOptions &options, const TPuzzleSo
 
 // The command the options name.
 TCommandRun commandRun(TCommand command);
+
+// The verdicts (count, solve) or grades (analyse) the command gives, from the fewest
+// solutions or the easiest up.
+QList<const char *> verdictOrder(TCommand command);

@@ -20,6 +20,7 @@ void countCommand(TEngine &engine, const TCliOptions &options, const TPuzzleSour
     unsigned found = 0;
     const bool exhausted = pressSolve(engine, options.limit, true, [&] { ++found; });
     const QString number = QString::number(found);
+    engine.verdict = verdict(found);
     if (options.format == TFormat::plain) {
         // "2+": at least two; the search stopped at the limit.
         out.append(puzzle.toLatin1()).append(' ').append(QByteArray::number(found));

@@ -1,6 +1,7 @@
 #include "diagnostics.h"
 
 #include <QElapsedTimer>
+#include <QMap>
 
 #include <cstdio>
 #include <mutex>
@@ -23,6 +24,10 @@ struct TProgress {
 TProgress progress;
 // Puzzles run on several threads report from each of them: one line at a time.
 std::mutex stderrLock;
+
+// For the summary, under the lock.
+std::int64_t problems = 0;
+QMap<QByteArray, std::int64_t> verdicts;
 
 void clearLine()
 {
@@ -71,8 +76,40 @@ bool progressShown()
 void reportProblem(const QString &text)
 {
     const std::lock_guard<std::mutex> held(stderrLock);
+    ++problems;
     clearLine();
     std::fprintf(stderr, "%s\n", qPrintable(text));
+}
+
+void tallyVerdict(const char *verdict)
+{
+    const std::lock_guard<std::mutex> held(stderrLock);
+    ++verdicts[QByteArray(verdict)];
+}
+
+void writeSummary(const QList<const char *> &order)
+{
+    const std::lock_guard<std::mutex> held(stderrLock);
+    std::int64_t answered = 0;
+    for (const std::int64_t n : std::as_const(verdicts))
+        answered += n;
+    QByteArray line = "summary: " + QByteArray::number(answered) + " puzzles, " +
+                      QByteArray::number(problems) + " refused, " +
+                      QByteArray::number(double(progress.started.elapsed()) / 1000.0, 'f', 2) +
+                      " s";
+    QMap<QByteArray, std::int64_t> left = verdicts;
+    const char *separator = "; ";
+    const auto add = [&](const QByteArray &verdict) {
+        line += separator + verdict + ' ' + QByteArray::number(left.take(verdict));
+        separator = ", ";
+    };
+    for (const char *verdict : order)
+        if (left.contains(verdict))
+            add(verdict);
+    while (!left.isEmpty())
+        add(left.firstKey());
+    clearLine();
+    std::fprintf(stderr, "%s\n", line.constData());
 }
 
 void startProgress(std::int64_t total)

@@ -22,3 +22,10 @@ void clearProgress();
 
 // Whether progress is shown: standard error is a terminal.
 bool progressShown();
+
+// Counts a puzzle's verdict or grade for the summary; from any thread.
+void tallyVerdict(const char *verdict);
+// Writes the summary line: the puzzles answered, the problems reported, the time since
+// progress started, and how many puzzles got each verdict, in the order given (others after
+// them).
+void writeSummary(const QList<const char *> &order);

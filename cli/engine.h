@@ -22,6 +22,8 @@ public:
     // Takes a long output before its puzzle is done, so that a reader sees it early and the
     // memory stays small; it may write the output out and empty it, or keep it.
     std::function<void(QByteArray &out)> writeEarly;
+    // The verdict or grade of the puzzle the command ran on last, for the summary.
+    const char *verdict = "";
 
     // Made at the first analysis (it is large), kept for the next ones.
     TAnalyser &analyser()

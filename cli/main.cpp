@@ -29,6 +29,7 @@ bool runInTurn(const TCliOptions &options)
     const auto onePuzzle = [&](const TPuzzleSource &source, const TGameRecord &record) {
         loadPuzzle(*engine, record, analyse);
         command(*engine, options, source, out);
+        tallyVerdict(engine->verdict);
         writeOut(out);
         out.resize(0);
         puzzleDone();
@@ -62,6 +63,8 @@ int run(const TCliOptions &options)
         written = !closed.failed; // else the reader has gone: nothing more is wanted
     }
     endProgress();
+    if (options.summary)
+        writeSummary(verdictOrder(options.command));
     return allRead && written ? exitDone : exitRefused;
 }
 

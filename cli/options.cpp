@@ -36,6 +36,10 @@ const QCommandLineOption
                QStringLiteral("Puzzles run side by side (the machine's cores); the output is the "
                               "same, in input order."),
                QStringLiteral("N"));
+const QCommandLineOption
+    summaryOption(QStringLiteral("summary"),
+                  QStringLiteral("At the end, on standard error: the puzzles answered and refused, "
+                                 "the time taken and how many got each verdict or grade."));
 const QCommandLineOption maxStepsOption(QStringLiteral("max-steps"),
                                         QStringLiteral("analyse: steps a puzzle may take (10000)."),
                                         QStringLiteral("N"), QStringLiteral("10000"));
@@ -45,7 +49,8 @@ void setUpParser(QCommandLineParser &parser)
     parser.setApplicationDescription(summary);
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addOptions({limitOption, formatOption, stepsOption, maxStepsOption, jobsOption});
+    parser.addOptions(
+        {limitOption, formatOption, stepsOption, maxStepsOption, jobsOption, summaryOption});
     parser.addPositionalArgument(QStringLiteral("command"),
                                  QStringLiteral("solve, count or analyse"));
     parser.addPositionalArgument(QStringLiteral("files"),
@@ -150,6 +155,7 @@ std::optional<TCliOptions> parseOptions(const QStringList &arguments)
         return usageError(QStringLiteral("--limit and --max-steps take a whole number from 1"));
     o.limit = *limit;
     o.maxSteps = *maxSteps;
+    o.summary = parser.isSet(summaryOption);
     constexpr unsigned manyJobs = 1024;
     const auto jobs = parser.isSet(jobsOption) ? positive(parser.value(jobsOption), manyJobs)
                                                : std::optional<unsigned>(machineCores());

@@ -16,6 +16,7 @@ struct TCliOptions {
     bool steps = false;        // analyse: every step, not only the summary
     unsigned maxSteps = 10000; // analyse: steps a puzzle may take
     unsigned jobs = 1;         // puzzles run side by side
+    bool summary = false;      // a summary line on standard error at the end
     QStringList inputs;        // files; "-" for standard input; none means standard input
 };
 

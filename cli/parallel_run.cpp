@@ -116,6 +116,7 @@ void TParallelRun::run(TEngine &engine, TBatch &batch)
     for (const TPuzzle &puzzle : batch.puzzles) {
         loadPuzzle(engine, puzzle.record, options.command == TCommand::analyse);
         command(engine, options, puzzle.source, batch.out);
+        tallyVerdict(engine.verdict);
         writeIfFirst(batch);
     }
 }

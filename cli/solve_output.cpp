@@ -12,6 +12,11 @@ namespace {
 // Plain output goes out in pieces of about this size, however many solutions are asked for.
 constexpr qsizetype plainPiece = 64 * 1024;
 
+const char *verdict(qsizetype found)
+{
+    return found > 0 ? "solved" : "no solution";
+}
+
 void solvePlain(TEngine &engine, const TCliOptions &options, QByteArray &out)
 {
     unsigned found = 0;
@@ -22,6 +27,7 @@ void solvePlain(TEngine &engine, const TCliOptions &options, QByteArray &out)
             engine.writeEarly(out);
     });
     out += "found " + QByteArray::number(found) + (exhausted ? ", no solution\n" : "\n");
+    engine.verdict = verdict(found);
 }
 
 } // namespace
@@ -36,6 +42,7 @@ void solveCommand(TEngine &engine, const TCliOptions &options, const TPuzzleSour
     const bool exhausted = pressSolve(engine, options.limit, false,
                                       [&] { solutions.add(boardLine(engine.board).toLatin1()); });
     const qsizetype found = solutions.count();
+    engine.verdict = verdict(found);
     if (options.format == TFormat::csv) {
         out += (csvSource(source) + u',' + puzzle + u',' + QString::number(found) +
                 QLatin1StringView(exhausted ? ",yes," : ",no,"))

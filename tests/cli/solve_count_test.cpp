@@ -231,6 +231,40 @@ private slots:
         QCOMPARE(objects[0]["solutions"].toArray(), QJsonArray{QString(uniqueSolution)});
     }
 
+    // The summary names the puzzles answered and refused, the time and each verdict or
+    // grade that occurred, from the fewest solutions or the easiest up, on any number of
+    // threads.
+    void summaryTalliesTheVerdicts_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<QByteArray>("expected");
+        const QByteArray puzzles = uniquePuzzle + "\nnot a puzzle\n" + QByteArray(81, '.') +
+                                   '\n' + clashingGivens + '\n' + uniquePuzzle + '\n';
+        QTest::newRow("count") << QStringList{"count"} << puzzles
+                               << QByteArray("4 puzzles, 1 refused, T s; unique 3, multiple 1");
+        QTest::newRow("solve") << QStringList{"solve"} << puzzles
+                               << QByteArray("4 puzzles, 1 refused, T s; solved 4");
+        QTest::newRow("analyse")
+            << QStringList{"analyse"} << uniquePuzzle + '\n' + QByteArray(81, '.') + '\n'
+            << QByteArray("2 puzzles, 0 refused, T s; subset-1 1, beyond 1");
+        QTest::newRow("nothing") << QStringList{"count"} << QByteArray()
+                                 << QByteArray("0 puzzles, 0 refused, T s");
+    }
+    void summaryTalliesTheVerdicts()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, input);
+        QFETCH(QByteArray, expected);
+        for (const char *jobs : {"1", "2"}) {
+            const CliRun run = runCli(arguments + QStringList{"--summary", "-j", jobs}, input);
+            const QByteArray summary = run.err.mid(run.err.lastIndexOf("summary: "));
+            QRegularExpression time(QStringLiteral(" [0-9]+\\.[0-9]{2} s"));
+            QCOMPARE(QString::fromUtf8(summary).replace(time, QStringLiteral(" T s")),
+                     QString::fromUtf8("summary: " + expected + '\n'));
+        }
+    }
+
     // Collections add a solution, a count or a rating to each puzzle: after a colon, a comma,
     // a semicolon or blanks. A line that is a puzzle as a whole stays one.
     void aSecondFieldIsPassedOver()
