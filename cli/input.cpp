@@ -118,26 +118,91 @@ bool openInput(QFile &file, const QString &path)
     return true;
 }
 
-// One line of a text input: skipped when it holds no cells, reported when it holds no
-// puzzle, else handed on. False when it was refused.
-bool takeLine(const TPuzzleSource &source, QByteArrayView bytes, bool overlong,
-              const TPuzzleHandler &handle)
-{
-    const QString line = overlong ? QString() : QString::fromUtf8(bytes);
-    if (!overlong && holdsNoCells(line))
-        return true;
-    const auto digits = overlong ? std::nullopt : puzzleOfLine(line);
-    if (!digits) {
-        reportProblem(QStringLiteral("%1:%2: %3")
-                          .arg(nameOf(source.file))
-                          .arg(source.line)
-                          .arg(overlong ? QStringLiteral("line too long, no puzzle")
-                                        : QStringLiteral("not a puzzle")));
-        return false;
+// The puzzles of a text's lines: one a line, or a grid of nine rows of nine cells over
+// several lines, with or without borders, as a paste reads it, handed on under the number of
+// its first line. A blank line, a comment or a line that is no row ends a grid.
+class TLineReader {
+public:
+    // Refused lines are reported unless quiet.
+    TLineReader(const QString &file, const TPuzzleHandler &handle, bool quiet = false)
+        : source{file, 0}, handle(handle), quiet(quiet)
+    {
     }
-    handle(source, puzzleRecord(*digits));
-    return true;
-}
+
+    // The next line, without its line end; overlong when it was too long to be kept.
+    void take(QByteArrayView bytes, bool overlong)
+    {
+        ++source.line;
+        if (overlong) {
+            endGrid();
+            return refuse(source.line, true);
+        }
+        const QString line = QString::fromUtf8(bytes);
+        const QStringView trimmed = QStringView(line).trimmed();
+        if (holdsNoCells(line)) {
+            if (trimmed.isEmpty() || trimmed.startsWith(u'#'))
+                endGrid();
+            else if (!grid.isEmpty())
+                grid += line + u'\n'; // a border inside a grid
+            return;
+        }
+        const qsizetype cells = cellsOfLine(line);
+        if (cells == 9 || (cells == 0 && grid.size() < maxPuzzleTextLength)) { // a row
+            if (grid.isEmpty())
+                gridLine = source.line;
+            grid += line + u'\n';
+            gridCells += cells;
+            if (gridCells == 81)
+                endGrid();
+            return;
+        }
+        endGrid();
+        if (const auto digits = puzzleOfLine(line))
+            return hand(source.line, *digits);
+        refuse(source.line, false);
+    }
+
+    // The end of the text.
+    void finish() { endGrid(); }
+
+    bool allRead = true; // no line was refused
+
+private:
+    void endGrid()
+    {
+        if (grid.isEmpty())
+            return;
+        if (const auto digits = readPuzzleText(grid))
+            hand(gridLine, *digits);
+        else
+            refuse(gridLine, false);
+        grid.clear();
+        gridCells = 0;
+    }
+
+    void hand(std::int64_t line, const TPuzzleDigits &digits)
+    {
+        handle(TPuzzleSource{source.file, line}, puzzleRecord(digits));
+    }
+
+    void refuse(std::int64_t line, bool overlong)
+    {
+        allRead = false;
+        if (!quiet)
+            reportProblem(QStringLiteral("%1:%2: %3")
+                              .arg(nameOf(source.file))
+                              .arg(line)
+                              .arg(overlong ? QStringLiteral("line too long, no puzzle")
+                                            : QStringLiteral("not a puzzle")));
+    }
+
+    TPuzzleSource source; // its line: the last one taken
+    const TPuzzleHandler &handle;
+    const bool quiet;
+    QString grid; // the rows and borders of a grid read so far
+    std::int64_t gridLine = 0;
+    qsizetype gridCells = 0;
+};
 
 bool readTextFile(const QString &path, const TPuzzleHandler &handle,
                   const std::function<void()> &beforeReading)
@@ -145,17 +210,14 @@ bool readTextFile(const QString &path, const TPuzzleHandler &handle,
     QFile file;
     if (!openInput(file, path))
         return false;
-    bool allRead = true;
-    TPuzzleSource source{path, 0};
-    const auto take = [&](QByteArrayView bytes, bool overlong) {
-        ++source.line;
-        allRead = takeLine(source, bytes, overlong, handle) && allRead;
-    };
+    TLineReader reader(path, handle);
+    const auto take = [&](QByteArrayView bytes, bool overlong) { reader.take(bytes, overlong); };
     if (!forEachLine(file, take, beforeReading)) {
         reportProblem(QStringLiteral("%1: %2").arg(nameOf(path), file.errorString()));
         return false;
     }
-    return allRead;
+    reader.finish();
+    return reader.allRead;
 }
 
 // A game file, read by the program's own reader as "open" reads it.
@@ -178,9 +240,12 @@ std::int64_t countLines(const QString &path)
                         !openForReading(file, path, reason, QIODevice::Unbuffered))
         return 0;
     std::int64_t count = 0;
-    forEachLine(file, [&](QByteArrayView bytes, bool overlong) {
-        count += !overlong && !holdsNoCells(QString::fromUtf8(bytes));
-    });
+    const TPuzzleHandler countPuzzle = [&](const TPuzzleSource &, const TGameRecord &) {
+        ++count;
+    };
+    TLineReader reader(path, countPuzzle, true);
+    forEachLine(file, [&](QByteArrayView bytes, bool overlong) { reader.take(bytes, overlong); });
+    reader.finish();
     return count;
 }
 

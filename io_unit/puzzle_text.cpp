@@ -90,6 +90,13 @@ bool holdsNoCells(QStringView line)
     return isBorderLine(trimmed) && !isDashRow(trimmed);
 }
 
+qsizetype cellsOfLine(QStringView line)
+{
+    TPuzzleDigits digits{};
+    qsizetype cells = 0;
+    return readAllCells(line, false, digits, cells) ? cells : -1;
+}
+
 // A grid drawn with bars has band borders that look like rows of empty fields: they are
 // borders when that leaves the text 81 cells, as it does in such a grid.
 std::optional<TPuzzleDigits> readPuzzleText(QStringView text)

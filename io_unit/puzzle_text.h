@@ -28,6 +28,10 @@ std::optional<TPuzzleDigits> readPuzzleText(QStringView text);
 // fields, not a border, and 81 of them the empty board.
 bool holdsNoCells(QStringView line);
 
+// The cells of one line, its dash rows read as borders (0); -1 when it holds a character
+// that is no cell.
+qsizetype cellsOfLine(QStringView line);
+
 // The record of a puzzle: its digits, each flagged as original.
 TGameRecord puzzleRecord(const TPuzzleDigits &digits);
 

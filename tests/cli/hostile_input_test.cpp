@@ -50,7 +50,10 @@ private slots:
                 const CliRun asGame = runCli({command, corpus.filePath(name)});
                 QCOMPARE(asGame.exitStatus, QProcess::NormalExit);
                 QCOMPARE(asGame.exitCode, asGame.out.isEmpty() ? 1 : 0);
-                if (bytes.size() < 162)
+                // Read as a game, by its first two bytes: a digit and an original flag.
+                const bool game = bytes.size() < 2 ? name.endsWith(QLatin1String(".sdk"))
+                                                   : quint8(bytes[0]) <= 9 && quint8(bytes[1]) <= 1;
+                if (game && bytes.size() < 162)
                     QCOMPARE(asGame.exitCode, 1);
                 const CliRun asText = runCli({command}, bytes);
                 QCOMPARE(asText.exitStatus, QProcess::NormalExit);

@@ -265,6 +265,36 @@ private slots:
         }
     }
 
+    // A puzzle may stand on nine lines as a grid, with or without borders, as a paste reads
+    // it; it is named by its first row's line. A grid cut short is refused there.
+    void gridsOverNineLines()
+    {
+        QByteArray plainGrid, borderedGrid;
+        for (int row = 0; row < 9; ++row) {
+            const QByteArray cells = uniquePuzzle.mid(row * 9, 9);
+            plainGrid += cells + '\n';
+            if (row % 3 == 0)
+                borderedGrid += "+-------+-------+-------+\n";
+            QByteArray bordered = "|";
+            for (int column = 0; column < 9; ++column)
+                bordered += ' ' + cells.mid(column, 1) + (column % 3 == 2 ? " |" : "");
+            borderedGrid += bordered + '\n';
+        }
+        borderedGrid += "+-------+-------+-------+\n";
+        const QByteArray emptyRows = QByteArray("---------\n").repeated(9);
+        const QByteArray input = borderedGrid + "\nGrid 02\n" + plainGrid + uniquePuzzle + '\n' +
+                                 plainGrid.left(8 * 10) + '\n' + emptyRows;
+        const CliRun run = runCli({"count", "--format", "csv"}, input);
+        QCOMPARE(run.exitCode, 1);
+        const QByteArray unique = "," + uniquePuzzle + ",1,yes,unique";
+        QCOMPARE(run.lines(),
+                 (QList<QByteArray>{"file,line,puzzle,found,exhausted,verdict", "-,2" + unique,
+                                    "-,16" + unique, "-,25" + unique,
+                                    "-,35," + QByteArray(81, '.') + ",2,no,multiple"}));
+        QCOMPARE(run.err, QByteArray("(standard input):15: not a puzzle\n"
+                                     "(standard input):26: not a puzzle\n"));
+    }
+
     // Collections add a solution, a count or a rating to each puzzle: after a colon, a comma,
     // a semicolon or blanks. A line that is a puzzle as a whole stays one.
     void aSecondFieldIsPassedOver()
