@@ -29,9 +29,8 @@ bool isGameFile(const QString &path)
     QFile file;
     if (QString reason; fileStatus(path, status) && S_ISREG(status.st_mode) &&
                         openForReading(file, path, reason)) {
-        char head[2];
-        if (file.read(head, 2) == 2)
-            return std::uint8_t(head[0]) <= 9 && std::uint8_t(head[1]) <= 1;
+        if (const QByteArray head = file.read(2); head.size() == 2)
+            return startsLikeGame(head);
     }
     return path.endsWith(QStringLiteral(".sdk"), Qt::CaseInsensitive);
 }
@@ -47,23 +46,27 @@ QString nameOf(const QString &path)
 }
 
 // Hands the device's lines to take one by one, without their line ends; a line longer than
-// maxLineBytes is handed over empty and flagged, its bytes dropped as they come. False when
-// reading failed.
+// maxLineBytes is handed over empty and flagged, its bytes dropped as they come. The bytes
+// already read from the device, if any, come first. False when reading failed.
 template <class Take>
-bool forEachLine(QIODevice &device, Take take, const std::function<void()> &beforeReading = {})
+bool forEachLine(QIODevice &device, Take take, const std::function<void()> &beforeReading = {},
+                 const QByteArray &alreadyRead = {})
 {
     QByteArray pending;
     bool overlong = false;
     QByteArray chunk(chunkBytes, Qt::Uninitialized);
-    for (;;) {
-        if (beforeReading)
-            beforeReading();
-        const qint64 got = device.read(chunk.data(), chunkBytes);
-        if (got < 0)
-            return false;
-        if (got == 0)
-            break;
-        const QByteArrayView bytes(chunk.constData(), got);
+    for (bool first = true;; first = false) {
+        QByteArrayView bytes = alreadyRead;
+        if (!first || alreadyRead.isEmpty()) {
+            if (beforeReading)
+                beforeReading();
+            const qint64 got = device.read(chunk.data(), chunkBytes);
+            if (got < 0)
+                return false;
+            if (got == 0)
+                break;
+            bytes = QByteArrayView(chunk.constData(), got);
+        }
         qsizetype start = 0;
         for (qsizetype end; (end = bytes.indexOf('\n', start)) >= 0; start = end + 1) {
             if (!overlong)
@@ -204,15 +207,49 @@ private:
     qsizetype gridCells = 0;
 };
 
+// Up to `size` bytes of the device, fewer only at its end or on a failure.
+QByteArray readUpTo(QIODevice &device, qint64 size)
+{
+    QByteArray bytes;
+    while (bytes.size() < size) {
+        const QByteArray more = device.read(size - bytes.size());
+        if (more.isEmpty())
+            break;
+        bytes += more;
+    }
+    return bytes;
+}
+
+// Standard input holds a game when it starts as one: then whether it was read. Else none,
+// and it is read as text from the bytes looked at (head) on.
+std::optional<bool> readGameFromStandardInput(QFile &file, const TPuzzleHandler &handle,
+                                              QByteArray &head)
+{
+    head = readUpTo(file, 2);
+    if (!startsLikeGame(head))
+        return std::nullopt;
+    const TGameRead read = gameFromBytes(head + readUpTo(file, qint64(TGameRecord().size())));
+    if (!read.ok()) {
+        reportProblem(QStringLiteral("%1: %2").arg(nameOf(standardInput), read.problem));
+        return false;
+    }
+    handle(TPuzzleSource{standardInput, 0}, read.record);
+    return true;
+}
+
 bool readTextFile(const QString &path, const TPuzzleHandler &handle,
                   const std::function<void()> &beforeReading)
 {
     QFile file;
     if (!openInput(file, path))
         return false;
+    QByteArray head;
+    if (path == standardInput)
+        if (const auto read = readGameFromStandardInput(file, handle, head))
+            return *read;
     TLineReader reader(path, handle);
     const auto take = [&](QByteArrayView bytes, bool overlong) { reader.take(bytes, overlong); };
-    if (!forEachLine(file, take, beforeReading)) {
+    if (!forEachLine(file, take, beforeReading, head)) {
         reportProblem(QStringLiteral("%1: %2").arg(nameOf(path), file.errorString()));
         return false;
     }

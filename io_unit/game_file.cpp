@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <unistd.h>
@@ -23,6 +24,21 @@ QString withoutFolder(const QString &path)
     return QFileInfo(path).fileName();
 }
 
+// The record of the first bytes; an empty text when they hold one, else why not.
+// Digits above 9 are refused: the board's option sets have no room for them.
+QString recordFromBytes(QByteArrayView bytes, TGameRecord &record)
+{
+    if (bytes.size() < qsizetype(record.size()))
+        return QStringLiteral("the file holds %1 bytes, a game needs %2")
+            .arg(bytes.size())
+            .arg(record.size());
+    std::copy_n(bytes.begin(), record.size(), record.begin());
+    for (unsigned i = 0; i < record.size(); i += 2)
+        if (record[i] > 9)
+            return QStringLiteral("byte %1 holds %2, not a digit").arg(i).arg(record[i]);
+    return {};
+}
+
 // Reads one record from the file into record; an empty text when it worked, else why not.
 // Digits above 9 are refused: the board's option sets have no room for them.
 // Only regular files are read: a fifo would block the window, a device never ends.
@@ -37,17 +53,10 @@ QString readRecord(const QString &path, TGameRecord &record)
     QFile file;
     if (QString reason; !openForReading(file, path, reason))
         return reason;
-    const qint64 got = file.read(reinterpret_cast<char *>(record.data()), qint64(record.size()));
-    if (got < 0)
+    const QByteArray bytes = file.read(qint64(record.size()));
+    if (file.error() != QFileDevice::NoError)
         return file.errorString();
-    if (got < qint64(record.size()))
-        return QStringLiteral("the file holds %1 bytes, a game needs %2")
-            .arg(got)
-            .arg(record.size());
-    for (unsigned i = 0; i < record.size(); i += 2)
-        if (record[i] > 9)
-            return QStringLiteral("byte %1 holds %2, not a digit").arg(i).arg(record[i]);
-    return {};
+    return recordFromBytes(bytes, record);
 }
 
 // QSaveFile names its temporary file after the target with a suffix of this length.
@@ -143,6 +152,18 @@ TGameRead readGameFile(const QString &path)
     TGameRead read;
     read.problem = readRecord(path, read.record);
     return read;
+}
+
+TGameRead gameFromBytes(QByteArrayView bytes)
+{
+    TGameRead read;
+    read.problem = recordFromBytes(bytes, read.record);
+    return read;
+}
+
+bool startsLikeGame(QByteArrayView head)
+{
+    return head.size() >= 2 && std::uint8_t(head[0]) <= 9 && std::uint8_t(head[1]) <= 1;
 }
 
 fileResult openGame(const TAskPath &askPath, const TShowTitle &showTitle)

@@ -68,6 +68,11 @@ struct TGameRead {
 
 // Reads the record of the game file at the path. Only a regular file is read.
 TGameRead readGameFile(const QString &path);
+// The record the bytes hold, the first 162 of them; refused as a file is.
+TGameRead gameFromBytes(QByteArrayView bytes);
+// Whether the first two bytes may begin a record, a digit byte 0..9 and an original flag
+// 0 or 1, which no text does.
+bool startsLikeGame(QByteArrayView head);
 
 // Asks for a file and reads its record; on success shows the interim title, sets gameName
 // and loads the board. A file shorter than a record, or with a digit byte above 9, is

@@ -314,6 +314,20 @@ private slots:
                                      "(standard input):9: not a puzzle\n"));
     }
 
+    // Standard input may hold a game file too, known by its content.
+    void aGameOnStandardInput()
+    {
+        for (const QStringList &arguments : {QStringList{"count"}, QStringList{"count", "-"}}) {
+            const CliRun run = runCli(arguments, gameRecord(uniquePuzzle));
+            QCOMPARE(run.exitCode, 0);
+            QCOMPARE(run.out, uniquePuzzle + " 1 unique\n");
+        }
+        const CliRun cut = runCli({"count"}, gameRecord(uniquePuzzle).left(100));
+        QCOMPARE(cut.exitCode, 1);
+        QCOMPARE(cut.out, QByteArray());
+        QCOMPARE(cut.err, QByteArray("(standard input): the file holds 100 bytes, a game needs 162\n"));
+    }
+
     // A game file is known by its content, whatever its name; a text is read as text, also
     // under a game file's name.
     void filesAreKnownByTheirContent()
