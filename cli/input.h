@@ -1,5 +1,6 @@
-// The puzzles of the inputs: text files of one puzzle a line, .sdk game files and standard
-// input. What is not a puzzle is reported with its file and line and skipped.
+// The puzzles of the inputs: texts of one puzzle a line or of grids over nine lines, and game
+// files, each known by its content, in files and on standard input. What is not a puzzle is
+// reported with its file and line and skipped.
 #pragma once
 
 #include "game_file.h"
