@@ -1,5 +1,8 @@
 #include "commands.h"
 
+#include "diagnostics.h"
+#include "puzzle_text.h"
+
 void loadPuzzle(TEngine &engine, const TGameRecord &record, bool withOptions)
 {
     unpackBoard(record, engine.board);
@@ -19,6 +22,20 @@ TCommandRun commandRun(TCommand command)
         return analyseCommand;
     }
     return solveCommand;
+}
+
+void checkFirstSolution(const TCliOptions &options, const TPuzzleSource &source,
+                        const TBoard &board, bool found)
+{
+    if (!options.check || source.givenSolution.isEmpty())
+        return;
+    if (found && boardLine(board) == source.givenSolution)
+        return;
+    reportProblem(QStringLiteral("%1:%2: %3")
+                      .arg(inputName(source.file))
+                      .arg(source.line)
+                      .arg(found ? QStringLiteral("the first solution differs from the one given")
+                                 : QStringLiteral("no solution, but one is given")));
 }
 
 QList<const char *> verdictOrder(TCommand command)

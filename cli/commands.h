@@ -28,6 +28,11 @@ void countCommand(TEngine &engine, const TCliOptions &options, const TPuzzleSour
 void analyseCommand(TEngine &engine, const TCliOptions &options, const TPuzzleSource &source,
                     QByteArray &out);
 
+// With --check: the solution on the board (the first one found; none when found is false)
+// against the one the puzzle's line gave, a difference reported as a problem with the input.
+void checkFirstSolution(const TCliOptions &options, const TPuzzleSource &source,
+                        const TBoard &board, bool found);
+
 // The command the options name.
 TCommandRun commandRun(TCommand command);
 

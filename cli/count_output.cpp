@@ -18,7 +18,12 @@ void countCommand(TEngine &engine, const TCliOptions &options, const TPuzzleSour
 {
     const QString puzzle = boardLine(engine.board);
     unsigned found = 0;
-    const bool exhausted = pressSolve(engine, options.limit, true, [&] { ++found; });
+    const bool exhausted = pressSolve(engine, options.limit, true, [&] {
+        if (++found == 1)
+            checkFirstSolution(options, source, engine.board, true);
+    });
+    if (found == 0)
+        checkFirstSolution(options, source, engine.board, false);
     const QString number = QString::number(found);
     engine.verdict = verdict(found);
     if (options.format == TFormat::plain) {

@@ -81,6 +81,12 @@ void reportProblem(const QString &text)
     std::fprintf(stderr, "%s\n", qPrintable(text));
 }
 
+bool problemReported()
+{
+    const std::lock_guard<std::mutex> held(stderrLock);
+    return problems > 0;
+}
+
 void tallyVerdict(const char *verdict)
 {
     const std::lock_guard<std::mutex> held(stderrLock);

@@ -8,6 +8,8 @@
 
 // Reports a problem with the input on a line of its own.
 void reportProblem(const QString &text);
+// Whether a problem was reported: the run then ends with status 1.
+bool problemReported();
 
 // Starts showing progress when standard error is a terminal; total is the number of puzzles
 // to come, or negative when it is not known (standard input).

@@ -40,10 +40,14 @@ QStringList inputsOrStdin(const QStringList &inputs)
     return inputs.isEmpty() ? QStringList{standardInput} : inputs;
 }
 
-QString nameOf(const QString &path)
+} // namespace
+
+QString inputName(const QString &path)
 {
     return path == standardInput ? QStringLiteral("(standard input)") : path;
 }
+
+namespace {
 
 // Hands the device's lines to take one by one, without their line ends; a line longer than
 // maxLineBytes is handed over empty and flagged, its bytes dropped as they come. The bytes
@@ -87,23 +91,51 @@ bool forEachLine(QIODevice &device, Take take, const std::function<void()> &befo
     return true;
 }
 
+// A puzzle of a line, and the solution the line gives beside it, if any.
+struct TLinePuzzle {
+    TPuzzleDigits digits;
+    QString givenSolution;
+};
+
+bool endsField(QChar c)
+{
+    return c == u',' || c == u';' || c.isSpace();
+}
+
+// The solution a field gives: 81 digits 1..9, else nothing.
+QString solutionOf(QStringView field)
+{
+    const qsizetype end = std::find_if(field.begin(), field.end(), endsField) - field.begin();
+    const auto digits = readPuzzleText(field.first(end));
+    if (!digits || std::find(digits->begin(), digits->end(), 0) != digits->end())
+        return {};
+    QString solution(81, u'0');
+    for (std::size_t k = 0; k < digits->size(); ++k)
+        solution[qsizetype(k)] = QChar(u'0' + (*digits)[k]);
+    return solution;
+}
+
 // The puzzle of a line; a colon ends it, so "puzzle:count" and "puzzle:solution" lines of
 // puzzle collections are read as their puzzle. A line that is no puzzle as a whole may
 // begin with one, followed by a solution or a rating after a comma, a semicolon or blanks,
-// as the lines of the large CSV collections are.
-std::optional<TPuzzleDigits> puzzleOfLine(QStringView line)
+// as the lines of the large CSV collections are. A solution after the puzzle is kept.
+std::optional<TLinePuzzle> puzzleOfLine(QStringView line)
 {
     const qsizetype colon = line.indexOf(u':');
     const QStringView text = colon < 0 ? line : line.first(colon);
     if (const auto digits = readPuzzleText(text))
-        return digits;
+        return TLinePuzzle{*digits, colon < 0 ? QString() : solutionOf(line.sliced(colon + 1).trimmed())};
     const QStringView trimmed = text.trimmed();
-    const auto fieldEnd = std::find_if(trimmed.begin(), trimmed.end(), [](QChar c) {
-        return c == u',' || c == u';' || c.isSpace();
-    });
-    if (fieldEnd == trimmed.end())
+    const qsizetype fieldEnd = std::find_if(trimmed.begin(), trimmed.end(), endsField) - trimmed.begin();
+    if (fieldEnd == trimmed.size())
         return std::nullopt;
-    return readPuzzleText(trimmed.first(fieldEnd - trimmed.begin()));
+    const auto digits = readPuzzleText(trimmed.first(fieldEnd));
+    if (!digits)
+        return std::nullopt;
+    QStringView rest = trimmed.sliced(fieldEnd + 1).trimmed();
+    if (!rest.isEmpty() && (rest.front() == u',' || rest.front() == u';'))
+        rest = rest.sliced(1).trimmed();
+    return TLinePuzzle{*digits, solutionOf(rest)};
 }
 
 bool openInput(QFile &file, const QString &path)
@@ -128,7 +160,7 @@ class TLineReader {
 public:
     // Refused lines are reported unless quiet.
     TLineReader(const QString &file, const TPuzzleHandler &handle, bool quiet = false)
-        : source{file, 0}, handle(handle), quiet(quiet)
+        : source{file, 0, {}}, handle(handle), quiet(quiet)
     {
     }
 
@@ -160,8 +192,8 @@ public:
             return;
         }
         endGrid();
-        if (const auto digits = puzzleOfLine(line))
-            return hand(source.line, *digits);
+        if (const auto puzzle = puzzleOfLine(line))
+            return hand(source.line, puzzle->digits, puzzle->givenSolution);
         refuse(source.line, false);
     }
 
@@ -183,9 +215,9 @@ private:
         gridCells = 0;
     }
 
-    void hand(std::int64_t line, const TPuzzleDigits &digits)
+    void hand(std::int64_t line, const TPuzzleDigits &digits, const QString &givenSolution = {})
     {
-        handle(TPuzzleSource{source.file, line}, puzzleRecord(digits));
+        handle(TPuzzleSource{source.file, line, givenSolution}, puzzleRecord(digits));
     }
 
     void refuse(std::int64_t line, bool overlong)
@@ -193,7 +225,7 @@ private:
         allRead = false;
         if (!quiet)
             reportProblem(QStringLiteral("%1:%2: %3")
-                              .arg(nameOf(source.file))
+                              .arg(inputName(source.file))
                               .arg(line)
                               .arg(overlong ? QStringLiteral("line too long, no puzzle")
                                             : QStringLiteral("not a puzzle")));
@@ -230,10 +262,10 @@ std::optional<bool> readGameFromStandardInput(QFile &file, const TPuzzleHandler 
         return std::nullopt;
     const TGameRead read = gameFromBytes(head + readUpTo(file, qint64(TGameRecord().size())));
     if (!read.ok()) {
-        reportProblem(QStringLiteral("%1: %2").arg(nameOf(standardInput), read.problem));
+        reportProblem(QStringLiteral("%1: %2").arg(inputName(standardInput), read.problem));
         return false;
     }
-    handle(TPuzzleSource{standardInput, 0}, read.record);
+    handle(TPuzzleSource{standardInput, 0, {}}, read.record);
     return true;
 }
 
@@ -250,7 +282,7 @@ bool readTextFile(const QString &path, const TPuzzleHandler &handle,
     TLineReader reader(path, handle);
     const auto take = [&](QByteArrayView bytes, bool overlong) { reader.take(bytes, overlong); };
     if (!forEachLine(file, take, beforeReading, head)) {
-        reportProblem(QStringLiteral("%1: %2").arg(nameOf(path), file.errorString()));
+        reportProblem(QStringLiteral("%1: %2").arg(inputName(path), file.errorString()));
         return false;
     }
     reader.finish();
@@ -265,7 +297,7 @@ bool takeGameFile(const QString &path, const TPuzzleHandler &handle)
         reportProblem(QStringLiteral("%1: %2").arg(path, read.problem));
         return false;
     }
-    handle(TPuzzleSource{path, 0}, read.record);
+    handle(TPuzzleSource{path, 0, {}}, read.record);
     return true;
 }
 

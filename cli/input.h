@@ -11,11 +11,16 @@
 #include <cstdint>
 #include <functional>
 
-// Where a puzzle was read: the file ("-" for standard input) and its line, 0 for a game file.
+// Where a puzzle was read: the file ("-" for standard input) and its line, 0 for a game file;
+// and the solution its line gave beside it (81 digits), if any.
 struct TPuzzleSource {
     QString file;
     std::int64_t line = 0;
+    QString givenSolution;
 };
+
+// How an input is named in messages: its path, or "(standard input)".
+QString inputName(const QString &path);
 
 using TPuzzleHandler = std::function<void(const TPuzzleSource &, const TGameRecord &)>;
 

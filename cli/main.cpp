@@ -65,7 +65,7 @@ int run(const TCliOptions &options)
     endProgress();
     if (options.summary)
         writeSummary(verdictOrder(options.command));
-    return allRead && written ? exitDone : exitRefused;
+    return allRead && written && !problemReported() ? exitDone : exitRefused;
 }
 
 } // namespace

@@ -40,6 +40,10 @@ const QCommandLineOption
     summaryOption(QStringLiteral("summary"),
                   QStringLiteral("At the end, on standard error: the puzzles answered and refused, "
                                  "the time taken and how many got each verdict or grade."));
+const QCommandLineOption
+    checkOption(QStringLiteral("check"),
+                QStringLiteral("solve, count: compare the first solution with the one the input "
+                               "line gives after the puzzle, and report the lines that differ."));
 const QCommandLineOption maxStepsOption(QStringLiteral("max-steps"),
                                         QStringLiteral("analyse: steps a puzzle may take (10000)."),
                                         QStringLiteral("N"), QStringLiteral("10000"));
@@ -50,7 +54,8 @@ void setUpParser(QCommandLineParser &parser)
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOptions(
-        {limitOption, formatOption, stepsOption, maxStepsOption, jobsOption, summaryOption});
+        {limitOption, formatOption, stepsOption, maxStepsOption, jobsOption, summaryOption,
+         checkOption});
     parser.addPositionalArgument(QStringLiteral("command"),
                                  QStringLiteral("solve, count or analyse"));
     parser.addPositionalArgument(QStringLiteral("files"),
@@ -107,8 +112,8 @@ unsigned machineCores()
 std::optional<TCliOptions> checked(const QCommandLineParser &parser, TCliOptions o)
 {
     const bool analyse = o.command == TCommand::analyse;
-    if (analyse && parser.isSet(limitOption))
-        return usageError(QStringLiteral("--limit is for solve and count"));
+    if (analyse && (parser.isSet(limitOption) || parser.isSet(checkOption)))
+        return usageError(QStringLiteral("--limit and --check are for solve and count"));
     if (!analyse && (parser.isSet(stepsOption) || parser.isSet(maxStepsOption)))
         return usageError(QStringLiteral("--steps and --max-steps are for analyse"));
     if (analyse && o.format == TFormat::csv)
@@ -156,6 +161,7 @@ std::optional<TCliOptions> parseOptions(const QStringList &arguments)
     o.limit = *limit;
     o.maxSteps = *maxSteps;
     o.summary = parser.isSet(summaryOption);
+    o.check = parser.isSet(checkOption);
     constexpr unsigned manyJobs = 1024;
     const auto jobs = parser.isSet(jobsOption) ? positive(parser.value(jobsOption), manyJobs)
                                                : std::optional<unsigned>(machineCores());

@@ -17,12 +17,14 @@ struct TCliOptions {
     unsigned maxSteps = 10000; // analyse: steps a puzzle may take
     unsigned jobs = 1;         // puzzles run side by side
     bool summary = false;      // a summary line on standard error at the end
+    bool check = false;        // solve, count: the first solution against the line's own
     QStringList inputs;        // files; "-" for standard input; none means standard input
 };
 
 // Exit statuses.
 constexpr int exitDone = 0;
-constexpr int exitRefused = 1; // some input was not a puzzle or could not be read
+constexpr int exitRefused = 1; // some input was not a puzzle or could not be read, or --check
+                               // found a solution other than the one given
 constexpr int exitUsage = 2;
 
 // Reads the application's arguments. Help and version are printed here and end the program;

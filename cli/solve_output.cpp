@@ -17,16 +17,20 @@ const char *verdict(qsizetype found)
     return found > 0 ? "solved" : "no solution";
 }
 
-void solvePlain(TEngine &engine, const TCliOptions &options, QByteArray &out)
+void solvePlain(TEngine &engine, const TCliOptions &options, const TPuzzleSource &source,
+                QByteArray &out)
 {
     unsigned found = 0;
     const bool exhausted = pressSolve(engine, options.limit, false, [&] {
-        ++found;
+        if (++found == 1)
+            checkFirstSolution(options, source, engine.board, true);
         out += boardLine(engine.board).toLatin1() + '\n';
         if (out.size() >= plainPiece)
             engine.writeEarly(out);
     });
     out += "found " + QByteArray::number(found) + (exhausted ? ", no solution\n" : "\n");
+    if (found == 0)
+        checkFirstSolution(options, source, engine.board, false);
     engine.verdict = verdict(found);
 }
 
@@ -36,12 +40,17 @@ void solveCommand(TEngine &engine, const TCliOptions &options, const TPuzzleSour
                   QByteArray &out)
 {
     if (options.format == TFormat::plain)
-        return solvePlain(engine, options, out);
+        return solvePlain(engine, options, source, out);
     const QString puzzle = boardLine(engine.board);
     TSpooledSolutions solutions;
-    const bool exhausted = pressSolve(engine, options.limit, false,
-                                      [&] { solutions.add(boardLine(engine.board).toLatin1()); });
+    const bool exhausted = pressSolve(engine, options.limit, false, [&] {
+        if (solutions.count() == 0)
+            checkFirstSolution(options, source, engine.board, true);
+        solutions.add(boardLine(engine.board).toLatin1());
+    });
     const qsizetype found = solutions.count();
+    if (found == 0)
+        checkFirstSolution(options, source, engine.board, false);
     engine.verdict = verdict(found);
     if (options.format == TFormat::csv) {
         out += (csvSource(source) + u',' + puzzle + u',' + QString::number(found) +

@@ -314,6 +314,36 @@ private slots:
                                      "(standard input):9: not a puzzle\n"));
     }
 
+    // --check compares the first solution with the one the line gives after the puzzle, in
+    // any of the forms a second field takes, and names the lines that differ; the output is
+    // what it is without it.
+    void checkNamesTheLinesThatDiffer()
+    {
+        QByteArray wrong = uniqueSolution;
+        wrong[0] = '7';
+        const QByteArray noSolution = "55" + QByteArray(79, '.');
+        const QByteArray input = uniquePuzzle + ',' + uniqueSolution + '\n' + uniquePuzzle + ';' +
+                                 wrong + '\n' + uniquePuzzle + ' ' + uniqueSolution + '\n' +
+                                 uniquePuzzle + ':' + wrong + '\n' + uniquePuzzle + '\n' +
+                                 uniquePuzzle + ",3.5\n" + noSolution + ',' + uniqueSolution + '\n';
+        for (const char *command : {"solve", "count"})
+            for (const char *jobs : {"1", "2"}) {
+                const QStringList arguments{command, "-j", jobs};
+                const CliRun checked = runCli(arguments + QStringList{"--check"}, input);
+                QCOMPARE(checked.exitCode, 1);
+                QCOMPARE(checked.out, runCli(arguments, input).out);
+                QCOMPARE(checked.err, QByteArray("(standard input):2: the first solution differs "
+                                                 "from the one given\n"
+                                                 "(standard input):4: the first solution differs "
+                                                 "from the one given\n"
+                                                 "(standard input):7: no solution, but one is "
+                                                 "given\n"));
+            }
+        const CliRun right = runCli({"solve", "--check"}, uniquePuzzle + ',' + uniqueSolution);
+        QCOMPARE(right.exitCode, 0);
+        QCOMPARE(right.err, QByteArray());
+    }
+
     // Standard input may hold a game file too, known by its content.
     void aGameOnStandardInput()
     {
@@ -409,6 +439,7 @@ private slots:
         QTest::newRow("analyse limit") << QStringList{"analyse", "--limit", "3"};
         QTest::newRow("solve steps") << QStringList{"solve", "--steps"};
         QTest::newRow("max-steps 0") << QStringList{"analyse", "--max-steps", "0"};
+        QTest::newRow("analyse check") << QStringList{"analyse", "--check"};
         QTest::newRow("solve max-steps") << QStringList{"solve", "--max-steps", "5"};
         QTest::newRow("count max-steps") << QStringList{"count", "--max-steps", "5"};
         QTest::newRow("jobs 0") << QStringList{"count", "-j", "0"};
