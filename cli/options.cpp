@@ -44,6 +44,10 @@ const QCommandLineOption
     checkOption(QStringLiteral("check"),
                 QStringLiteral("solve, count: compare the first solution with the one the input "
                                "line gives after the puzzle, and report the lines that differ."));
+const QCommandLineOption withPuzzleOption(
+    QStringLiteral("with-puzzle"),
+    QStringLiteral("solve: begin each plain line with its puzzle, as count and analyse do "
+                   "(csv and json name it always)."));
 const QCommandLineOption maxStepsOption(QStringLiteral("max-steps"),
                                         QStringLiteral("analyse: steps a puzzle may take (10000)."),
                                         QStringLiteral("N"), QStringLiteral("10000"));
@@ -55,7 +59,7 @@ void setUpParser(QCommandLineParser &parser)
     parser.addVersionOption();
     parser.addOptions(
         {limitOption, formatOption, stepsOption, maxStepsOption, jobsOption, summaryOption,
-         checkOption});
+         checkOption, withPuzzleOption});
     parser.addPositionalArgument(QStringLiteral("command"),
                                  QStringLiteral("solve, count or analyse"));
     parser.addPositionalArgument(QStringLiteral("files"),
@@ -114,6 +118,8 @@ std::optional<TCliOptions> checked(const QCommandLineParser &parser, TCliOptions
     const bool analyse = o.command == TCommand::analyse;
     if (analyse && (parser.isSet(limitOption) || parser.isSet(checkOption)))
         return usageError(QStringLiteral("--limit and --check are for solve and count"));
+    if (o.command != TCommand::solve && o.withPuzzle)
+        return usageError(QStringLiteral("--with-puzzle is for solve: the others name it always"));
     if (!analyse && (parser.isSet(stepsOption) || parser.isSet(maxStepsOption)))
         return usageError(QStringLiteral("--steps and --max-steps are for analyse"));
     if (analyse && o.format == TFormat::csv)
@@ -162,6 +168,7 @@ std::optional<TCliOptions> parseOptions(const QStringList &arguments)
     o.maxSteps = *maxSteps;
     o.summary = parser.isSet(summaryOption);
     o.check = parser.isSet(checkOption);
+    o.withPuzzle = parser.isSet(withPuzzleOption);
     constexpr unsigned manyJobs = 1024;
     const auto jobs = parser.isSet(jobsOption) ? positive(parser.value(jobsOption), manyJobs)
                                                : std::optional<unsigned>(machineCores());

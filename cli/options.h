@@ -18,6 +18,7 @@ struct TCliOptions {
     unsigned jobs = 1;         // puzzles run side by side
     bool summary = false;      // a summary line on standard error at the end
     bool check = false;        // solve, count: the first solution against the line's own
+    bool withPuzzle = false;   // solve: each plain line begins with its puzzle
     QStringList inputs;        // files; "-" for standard input; none means standard input
 };
 

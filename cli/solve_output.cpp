@@ -20,15 +20,18 @@ const char *verdict(qsizetype found)
 void solvePlain(TEngine &engine, const TCliOptions &options, const TPuzzleSource &source,
                 QByteArray &out)
 {
+    const QByteArray lineStart =
+        options.withPuzzle ? boardLine(engine.board).toLatin1() + ' ' : QByteArray();
     unsigned found = 0;
     const bool exhausted = pressSolve(engine, options.limit, false, [&] {
         if (++found == 1)
             checkFirstSolution(options, source, engine.board, true);
-        out += boardLine(engine.board).toLatin1() + '\n';
+        out += lineStart + boardLine(engine.board).toLatin1() + '\n';
         if (out.size() >= plainPiece)
             engine.writeEarly(out);
     });
-    out += "found " + QByteArray::number(found) + (exhausted ? ", no solution\n" : "\n");
+    out += lineStart + "found " + QByteArray::number(found) +
+           (exhausted ? ", no solution\n" : "\n");
     if (found == 0)
         checkFirstSolution(options, source, engine.board, false);
     engine.verdict = verdict(found);

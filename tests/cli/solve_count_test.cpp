@@ -314,6 +314,24 @@ private slots:
                                      "(standard input):9: not a puzzle\n"));
     }
 
+    // --with-puzzle begins every line of solve's plain output with the puzzle.
+    void withPuzzleNamesThePuzzleOnEveryLine()
+    {
+        const QByteArray emptyBoard(81, '.');
+        const CliRun run = runCli({"solve", "--limit", "2", "--with-puzzle"},
+                                  uniquePuzzle + '\n' + emptyBoard + '\n');
+        QCOMPARE(run.exitCode, 0);
+        const QList<QByteArray> plain = runCli({"solve", "--limit", "2"}, uniquePuzzle + '\n' +
+                                                                              emptyBoard + '\n')
+                                            .lines();
+        QCOMPARE(run.lines(), (QList<QByteArray>{uniquePuzzle + ' ' + plain[0],
+                                                 uniquePuzzle + ' ' + plain[1],
+                                                 emptyBoard + ' ' + plain[2],
+                                                 emptyBoard + ' ' + plain[3],
+                                                 emptyBoard + ' ' + plain[4]}));
+        QCOMPARE(plain[1], QByteArray("found 1, no solution"));
+    }
+
     // --check compares the first solution with the one the line gives after the puzzle, in
     // any of the forms a second field takes, and names the lines that differ; the output is
     // what it is without it.
@@ -440,6 +458,7 @@ private slots:
         QTest::newRow("solve steps") << QStringList{"solve", "--steps"};
         QTest::newRow("max-steps 0") << QStringList{"analyse", "--max-steps", "0"};
         QTest::newRow("analyse check") << QStringList{"analyse", "--check"};
+        QTest::newRow("count with-puzzle") << QStringList{"count", "--with-puzzle"};
         QTest::newRow("solve max-steps") << QStringList{"solve", "--max-steps", "5"};
         QTest::newRow("count max-steps") << QStringList{"count", "--max-steps", "5"};
         QTest::newRow("jobs 0") << QStringList{"count", "-j", "0"};
