@@ -68,8 +68,10 @@ public:
 
     // The solve command's search on its worker thread (solve_worker.cpp). A press waits
     // solveAnswerWait for the answer and goes on without it after that (a zero wait: at
-    // once); solveSearch is the search it runs, on a copy of the board. Tests shorten the one
-    // and slow the other.
+    // once); solveSearch is the search it runs, on a copy of the board; startThread starts
+    // the worker, and throws std::system_error when no thread can be had, as std::thread
+    // does: then the search runs on the window's thread. Tests shorten the wait, slow the
+    // search and refuse the thread.
     bool solveRunning() const;
     bool solveBusy();
     static constexpr std::chrono::milliseconds quickAnswerWait{30}; // too short to notice
@@ -77,6 +79,8 @@ public:
     TSolver solver;
     std::function<TSolveState(TBoard &fields, TSolveState state)> solveSearch =
         [this](TBoard &fields, TSolveState state) { return solver.press(fields, state); };
+    std::function<std::thread(std::function<void()> work)> startThread =
+        [](std::function<void()> work) { return std::thread(std::move(work)); };
 
     // Board drawing.
     QRect fieldRect(std::uint8_t field) const;

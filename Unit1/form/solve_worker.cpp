@@ -69,7 +69,7 @@ bool TForm1::startSolveWorker()
         return true;
     solveWorker.quit = false;
     try {
-        solveWorker.thread = std::thread([this] {
+        solveWorker.thread = startThread([this] {
             runSearches(solveWorker, [this] {
                 QMetaObject::invokeMethod(this, &TForm1::solveAnswered, Qt::QueuedConnection);
             });

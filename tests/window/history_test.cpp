@@ -26,6 +26,8 @@
 
 #include <array>
 #include <functional>
+#include <system_error>
+#include <thread>
 
 namespace {
 
@@ -173,6 +175,7 @@ private slots:
     void everyChangeGoesBackAndComesAgain();
     void stepsThatChangeNothingAreNotRecorded();
     void aNewChangeDropsWhatCouldBeRedone();
+    void undoAfterSolveGoesOnWithTheRightSolution_data();
     void undoAfterSolveGoesOnWithTheRightSolution();
     void refusedWhileTheAnalysisWaits();
     void anUndoQueuedBehindGoWaitsItsTurn();
@@ -360,8 +363,22 @@ void HistoryTest::aNewChangeDropsWhatCouldBeRedone()
 
 // The solver goes on from the digits it left on the board; an undone press puts them back, and
 // the next press shows the solution that followed them.
+// Also when no thread can be had and the press searches on the window's thread: its step
+// still takes the board from before the search.
+void HistoryTest::undoAfterSolveGoesOnWithTheRightSolution_data()
+{
+    QTest::addColumn<bool>("threadRefused");
+    QTest::newRow("on the worker") << false;
+    QTest::newRow("no thread to be had") << true;
+}
+
 void HistoryTest::undoAfterSolveGoesOnWithTheRightSolution()
 {
+    QFETCH(bool, threadRefused);
+    if (threadRefused)
+        form->startThread = [](std::function<void()>) -> std::thread {
+            throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+        };
     setPuzzle(*form, openPuzzle);
     chooseMode(form->SpeedButton5);
     std::vector<std::array<TField, 81>> solutions;
