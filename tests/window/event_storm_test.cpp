@@ -257,9 +257,9 @@ QString firstDifference(const QImage &shown, const QImage &expected)
 // window still end a held search.
 class SearchGate {
 public:
-    explicit SearchGate(TForm1 &window) : form(window)
+    explicit SearchGate(TForm1 &window) : form(window), search(window.solveSearch)
     {
-        form.solveSearch = [this, search = form.solveSearch](TBoard &fields, TSolveState state) {
+        form.solveSearch = [this](TBoard &fields, TSolveState state) {
             std::unique_lock<std::mutex> held(lock);
             while (holding && !form.solver.cancel.requested())
                 changed.wait_for(held, std::chrono::milliseconds(1));
@@ -267,6 +267,9 @@ public:
             return search(fields, state);
         };
     }
+    ~SearchGate() { form.solveSearch = search; }
+    SearchGate(const SearchGate &) = delete;
+    SearchGate &operator=(const SearchGate &) = delete;
 
     void hold()
     {
@@ -288,6 +291,7 @@ public:
 
 private:
     TForm1 &form;
+    const std::function<TSolveState(TBoard &, TSolveState)> search; // the window's own
     std::mutex lock;
     std::condition_variable changed;
     bool holding = false;
@@ -579,12 +583,12 @@ private:
         return {};
     }
 
-    // Half the presses answer at once; the other half leave the search to the worker, which
-    // answers after one to four more events.
+    // Half the presses answer within the press, however busy the machine; the other half
+    // leave the search to the worker, which answers after one to four more events.
     Event pressSolve()
     {
         if (eventsBeforeAnswer > 0 || pick(2) == 0) {
-            form.solveAnswerWait = TForm1::quickAnswerWait;
+            form.solveAnswerWait = std::chrono::minutes(1);
             QTest::mouseClick(form.solveBtn, Qt::LeftButton);
             return {QStringLiteral("click on solveBtn")};
         }
