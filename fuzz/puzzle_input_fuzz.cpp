@@ -1,5 +1,5 @@
 // Arbitrary bytes through the command line's input reader, as a puzzle file and as a game
-// file, and through the paste's puzzle reader. Every puzzle handed on is a valid record, its
+// file, and through the paste's puzzle reader. Every puzzle handed on holds digits 0..9, its
 // lines are numbered in order, and nothing crashes or leaks.
 #include "input.h"
 #include "puzzle_text.h"
@@ -21,10 +21,11 @@ void check(bool condition)
         std::abort();
 }
 
+// Digits 0..9; an original flag is any byte, as "open" reads it (not 0: original).
 bool recordValid(const TGameRecord &record)
 {
     for (std::size_t i = 0; i < record.size(); i += 2)
-        if (record[i] > 9 || record[i + 1] > 1)
+        if (record[i] > 9)
             return false;
     return true;
 }
