@@ -220,6 +220,14 @@ TEST_F(GameFile, CancelledDialogsChangeNothingButTheSavePacks)
     EXPECT_EQ(recordBuf[3], 1);
 }
 
+// Saves to the path where no file may grow past 100 bytes, as on a full disk.
+void saveOnAFullDisk(const QString &path, fileResult &result)
+{
+    const FileSizeLimit limit(100);
+    ASSERT_TRUE(limit.active);
+    result = saveGame(answer(path));
+}
+
 // The old game stays whole when the new record cannot be written whole (here no file may
 // grow past 100 bytes, as on a full disk); the name still changes.
 TEST_F(GameFile, FailedSaveLeavesTheOldFileWhole)
@@ -229,11 +237,7 @@ TEST_F(GameFile, FailedSaveLeavesTheOldFileWhole)
     writeBytes(folder.filePath(name), old);
     fieldAt(1, 1) = TField{orOriginal, 1, 0};
     fileResult result;
-    {
-        const FileSizeLimit limit(100);
-        ASSERT_TRUE(limit.active);
-        result = saveGame(answer(folder.filePath(name)));
-    }
+    ASSERT_NO_FATAL_FAILURE(saveOnAFullDisk(folder.filePath(name), result));
     EXPECT_EQ(result, frError);
     EXPECT_EQ(fileBytes(folder.filePath(name)), old);
     EXPECT_EQ(gameName, name);
@@ -246,11 +250,7 @@ TEST_F(GameFile, FailedSaveOfANewGameWrittenInPlaceLeavesNothing)
 {
     const QString name = QString(nameMax(folder.path()) - 4, QLatin1Char('n')) + ".sdk";
     fileResult result;
-    {
-        const FileSizeLimit limit(100);
-        ASSERT_TRUE(limit.active);
-        result = saveGame(answer(folder.filePath(name)));
-    }
+    ASSERT_NO_FATAL_FAILURE(saveOnAFullDisk(folder.filePath(name), result));
     EXPECT_EQ(result, frError);
     EXPECT_EQ(gameName, name);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList());
@@ -264,11 +264,7 @@ TEST_F(GameFile, FailedSaveOfAnExistingGameWrittenInPlaceKeepsTheFile)
     writeBytes(folder.filePath(name), record({{4, 4, 4, 1}}));
     fieldAt(1, 1) = TField{orOriginal, 1, 0};
     fileResult result;
-    {
-        const FileSizeLimit limit(100);
-        ASSERT_TRUE(limit.active);
-        result = saveGame(answer(folder.filePath(name)));
-    }
+    ASSERT_NO_FATAL_FAILURE(saveOnAFullDisk(folder.filePath(name), result));
     EXPECT_EQ(result, frError);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{name});
 }
