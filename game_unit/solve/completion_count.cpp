@@ -1,0 +1,363 @@
+// The board as nine planes, one per digit, each a bit per field where the digit may still go,
+// kept as three bands of three rows (27 bits a band, row by row); one more plane holds the
+// fields not yet decided. A digit goes into a field when the field has no other candidate or
+// the field is the digit's last place in a row, column or group; when neither rule decides
+// any more, the search tries the candidates of a field with the fewest of them.
+#include "solve/completion_count.h"
+
+#include <bit>
+
+unsigned long qcNodes=0, qcRounds=0;
+namespace {
+
+using TPlane = std::array<std::uint32_t, 3>;
+
+constexpr std::uint32_t bandFields = (1u << 27) - 1;
+constexpr std::uint32_t rowBits = 0x1FF;
+constexpr std::uint32_t groupBits = 0x1C0E07; // the first group of a band: 3 bits in each row
+
+// Fields 0..80 row by row: band and bit.
+constexpr unsigned bandOf(unsigned cell)
+{
+    return cell / 27;
+}
+constexpr unsigned bitOf(unsigned cell)
+{
+    return cell % 27;
+}
+
+// Each field's peers: the fields of its row, column and group but itself.
+constexpr std::array<TPlane, 81> makePeers()
+{
+    std::array<TPlane, 81> peers{};
+    for (unsigned cell = 0; cell < 81; ++cell)
+        for (unsigned other = 0; other < 81; ++other) {
+            const bool sameRow = cell / 9 == other / 9;
+            const bool sameColumn = cell % 9 == other % 9;
+            const bool sameGroup = cell / 27 == other / 27 && cell % 9 / 3 == other % 9 / 3;
+            if (other != cell && (sameRow || sameColumn || sameGroup))
+                peers[cell][bandOf(other)] |= 1u << bitOf(other);
+        }
+    return peers;
+}
+constexpr std::array<TPlane, 81> peers = makePeers();
+
+// Where a digit may go within a band, as nine segments (a row's three fields in one group):
+// it takes one segment in each row and in each group, three segments in the pattern of a
+// permutation. For each set of segments still open (bit 3 * row + group), the segments that
+// lie in such a pattern inside it. The same holds for a stack of groups, with bands for rows
+// and the stack's columns for groups.
+constexpr std::array<std::uint16_t, 512> makePatternSegments()
+{
+    constexpr unsigned patterns[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2},
+                                         {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
+    std::array<std::uint16_t, 512> kept{};
+    for (unsigned open = 0; open < 512; ++open)
+        for (const auto &pattern : patterns) {
+            const unsigned segments =
+                1u << pattern[0] | 1u << (3 + pattern[1]) | 1u << (6 + pattern[2]);
+            if ((open & segments) == segments)
+                kept[open] |= std::uint16_t(segments);
+        }
+    return kept;
+}
+constexpr std::array<std::uint16_t, 512> patternSegments = makePatternSegments();
+
+// The groups (3 bits) in which a row's fields (9 bits) have any.
+constexpr std::array<std::uint8_t, 512> makeRowGroups()
+{
+    std::array<std::uint8_t, 512> groups{};
+    for (unsigned row = 0; row < 512; ++row)
+        groups[row] = std::uint8_t((row & 7 ? 1 : 0) | (row & 070 ? 2 : 0) | (row & 0700 ? 4 : 0));
+    return groups;
+}
+constexpr std::array<std::uint8_t, 512> rowGroups = makeRowGroups();
+
+// A band's fields in the segments given (bit 3 * row + group).
+constexpr std::array<std::uint32_t, 512> makeSegmentFields()
+{
+    std::array<std::uint32_t, 512> fields{};
+    for (unsigned segments = 0; segments < 512; ++segments)
+        for (unsigned s = 0; s < 9; ++s)
+            if (segments & 1u << s)
+                fields[segments] |= 7u << (9 * (s / 3) + 3 * (s % 3));
+    return fields;
+}
+constexpr std::array<std::uint32_t, 512> segmentFields = makeSegmentFields();
+
+// The bits of one band of every digit in a set of changed bands (bit 3 * digit + band).
+constexpr std::uint32_t everyDigitIn[3] = {0111111111, 0222222222, 0444444444};
+
+constexpr bool single(std::uint32_t bits)
+{
+    return bits != 0 && (bits & (bits - 1)) == 0;
+}
+
+// A column mask (9 bits) on all three rows of a band.
+constexpr std::uint32_t onEveryRow(std::uint32_t columns)
+{
+    return columns | columns << 9 | columns << 18;
+}
+
+struct TPlanes {
+    std::array<TPlane, 9> digit; // digit 1..9 at index 0..8; decided fields keep theirs
+    TPlane open;
+    // The bands of each digit's plane that changed since the rules last looked at them: bit
+    // 3 * digit + band.
+    std::uint32_t changed = bandFields;
+
+    bool solved() const { return (open[0] | open[1] | open[2]) == 0; }
+
+    // Decides the open fields given (no two of them peers) for digit d.
+    void place(unsigned d, const TPlane &fields)
+    {
+        TPlane seen{};
+        for (unsigned k = 0; k < 3; ++k)
+            for (std::uint32_t p = fields[k]; p != 0; p &= p - 1) {
+                const TPlane &cellPeers = peers[k * 27 + unsigned(std::countr_zero(p))];
+                seen[0] |= cellPeers[0];
+                seen[1] |= cellPeers[1];
+                seen[2] |= cellPeers[2];
+            }
+        for (unsigned k = 0; k < 3; ++k) {
+            if ((digit[d][k] & seen[k]) != 0) {
+                digit[d][k] &= ~seen[k];
+                changed |= 1u << (3 * d + k);
+            }
+            if (fields[k] == 0)
+                continue;
+            // The other digits nearly always lose candidates too: all count as changed.
+            open[k] &= ~fields[k];
+            for (unsigned e = 0; e < 9; ++e)
+                digit[e][k] &= ~fields[k];
+            digit[d][k] |= fields[k] & ~seen[k]; // two of them peers: neither keeps it
+            changed |= everyDigitIn[k];
+        }
+    }
+
+    void place(unsigned d, unsigned band, std::uint32_t bit)
+    {
+        TPlane fields{};
+        fields[band] = bit;
+        place(d, fields);
+    }
+
+    // Keeps a digit only in the segments of a band or stack that some pattern of it uses.
+    void keepPatterns(unsigned d)
+    {
+        TPlane &w = digit[d];
+        std::uint32_t columns[3];
+        for (unsigned k = 0; k < 3; ++k) {
+            const unsigned open = rowGroups[w[k] & rowBits] | rowGroups[w[k] >> 9 & rowBits] << 3 |
+                                  rowGroups[w[k] >> 18] << 6;
+            w[k] &= segmentFields[patternSegments[open]];
+            columns[k] = (w[k] | w[k] >> 9 | w[k] >> 18) & rowBits;
+        }
+        std::uint32_t kept[3] = {0, 0, 0};
+        for (unsigned j = 0; j < 9; j += 3) {
+            const unsigned open =
+                (columns[0] >> j & 7) | (columns[1] >> j & 7) << 3 | (columns[2] >> j & 7) << 6;
+            const unsigned segments = patternSegments[open];
+            for (unsigned k = 0; k < 3; ++k)
+                kept[k] |= (segments >> 3 * k & 7) << j;
+        }
+        for (unsigned k = 0; k < 3; ++k)
+            w[k] &= onEveryRow(kept[k]);
+    }
+
+    // The fields that are a digit's last place in a row, column or group, looking at rows
+    // and groups in the bands given (bit per band); false when the digit has no place left in
+    // one of them.
+    bool lastPlaces(unsigned d, unsigned bands, TPlane &places) const
+    {
+        const TPlane &w = digit[d];
+        std::uint32_t any[3], twice[3];
+        for (unsigned k = 0; k < 3; ++k) {
+            const std::uint32_t r0 = w[k] & rowBits, r1 = w[k] >> 9 & rowBits, r2 = w[k] >> 18;
+            any[k] = r0 | r1 | r2;
+            twice[k] = (r0 & r1) | (r0 & r2) | (r1 & r2);
+            places[k] = 0;
+            if ((bands & 1u << k) == 0)
+                continue;
+            if (r0 == 0 || r1 == 0 || r2 == 0)
+                return false;
+            std::uint32_t found = single(r0) ? r0 : 0;
+            found |= single(r1) ? r1 << 9 : 0;
+            found |= single(r2) ? r2 << 18 : 0;
+            for (unsigned g = 0; g < 3; ++g) {
+                const std::uint32_t group = w[k] & groupBits << 3 * g;
+                if (group == 0)
+                    return false;
+                found |= single(group) ? group : 0;
+            }
+            places[k] = found;
+        }
+        if ((any[0] | any[1] | any[2]) != rowBits)
+            return false;
+        const std::uint32_t once = (any[0] ^ any[1] ^ any[2]) & ~(any[0] & any[1] & any[2]);
+        const std::uint32_t lastInColumn = once & ~(twice[0] | twice[1] | twice[2]);
+        for (unsigned k = 0; k < 3; ++k)
+            places[k] |= w[k] & onEveryRow(lastInColumn & any[k]);
+        return true;
+    }
+
+    // The open fields with one candidate left; false when an open field has none.
+    bool onlyCandidates(TPlane &fields) const
+    {
+        for (unsigned k = 0; k < 3; ++k) {
+            std::uint32_t once = 0, twice = 0;
+            for (unsigned d = 0; d < 9; ++d) {
+                twice |= once & digit[d][k];
+                once |= digit[d][k];
+            }
+            if ((open[k] & ~once) != 0)
+                return false;
+            fields[k] = open[k] & ~twice;
+        }
+        return true;
+    }
+
+    // One round of the patterns and the two rules over the digits whose planes changed;
+    // false on a contradiction, placed when it decided fields.
+    bool decideSingles(bool &placed)
+    {
+        TPlane only;
+        if (!onlyCandidates(only))
+            return false;
+        for (unsigned d = 0; d < 9; ++d) {
+            TPlane fields{};
+            if (const unsigned bands = changed >> 3 * d & 7; bands != 0) {
+                changed &= ~(7u << 3 * d);
+                const TPlane before = digit[d];
+                keepPatterns(d);
+                unsigned narrowed = 0;
+                for (unsigned k = 0; k < 3; ++k)
+                    narrowed |= digit[d][k] != before[k] ? 1u << k : 0;
+                if (!lastPlaces(d, bands | narrowed, fields))
+                    return false;
+            }
+            std::uint32_t any = 0;
+            for (unsigned k = 0; k < 3; ++k) {
+                fields[k] = (fields[k] | only[k]) & digit[d][k] & open[k];
+                any |= fields[k];
+            }
+            if (any != 0) {
+                place(d, fields);
+                placed = true;
+            }
+        }
+        return true;
+    }
+
+    // Narrows and decides fields until nothing changes; false on a contradiction.
+    bool propagate()
+    {
+        for (;;) {
+            bool placed = false;
+            if (!decideSingles(placed))
+                return false;
+            if (!placed && changed == 0)
+                return true;
+        }
+    }
+
+    // An open field with the fewest candidates, two where there is one.
+    void branchField(unsigned &band, std::uint32_t &bit) const
+    {
+        std::uint32_t best = 0;
+        unsigned bestBand = 0;
+        for (unsigned k = 0; k < 3 && best == 0; ++k) {
+            std::uint32_t once = 0, twice = 0, thrice = 0;
+            for (unsigned d = 0; d < 9; ++d) {
+                thrice |= twice & digit[d][k];
+                twice |= once & digit[d][k];
+                once |= digit[d][k];
+            }
+            const std::uint32_t two = open[k] & ~thrice;
+            if (two != 0) {
+                best = two;
+                bestBand = k;
+            }
+        }
+        if (best == 0)
+            for (bestBand = 0; open[bestBand] == 0; ++bestBand) {
+            }
+        band = bestBand;
+        bit = best != 0 ? best & -best : open[bestBand] & -open[bestBand];
+    }
+};
+
+class TCounter {
+public:
+    TCounter(unsigned target, const TCancelFlag *cancel) : target(target), cancel(cancel) {}
+
+    void search(TPlanes &planes)
+    {
+        ++qcNodes;
+        if (!planes.propagate())
+            return;
+        if (planes.solved()) {
+            if (result.found++ == 0)
+                keepDigits(planes);
+            return;
+        }
+        unsigned band;
+        std::uint32_t bit;
+        planes.branchField(band, bit);
+        for (unsigned d = 0; d < 9; ++d) {
+            if ((planes.digit[d][band] & bit) == 0)
+                continue;
+            if (result.found >= target || (cancel != nullptr && cancel->requested()))
+                return;
+            TPlanes next = planes;
+            next.place(d, band, bit);
+            search(next);
+        }
+    }
+
+    TCompletionCount result;
+
+private:
+    void keepDigits(const TPlanes &planes)
+    {
+        for (unsigned d = 0; d < 9; ++d)
+            for (unsigned k = 0; k < 3; ++k)
+                for (std::uint32_t p = planes.digit[d][k]; p != 0; p &= p - 1)
+                    result.digits[k * 27 + unsigned(std::countr_zero(p)) + 1] =
+                        std::uint8_t(d + 1);
+    }
+
+    const unsigned target;
+    const TCancelFlag *const cancel;
+};
+
+} // namespace
+
+std::optional<TCompletionCount> countCompletions(const TBoard &fields, unsigned limit,
+                                                 const TCancelFlag *cancel)
+{
+    TPlanes planes;
+    for (TPlane &plane : planes.digit)
+        plane.fill(bandFields);
+    planes.open.fill(bandFields);
+    for (unsigned cell = 0; cell < 81; ++cell) {
+        const TField &f = fieldOf(fields, cell + 1);
+        if ((f.origin == orFree) != (f.digit == 0) || f.digit > 9)
+            return std::nullopt; // a free field with a digit, or a fixed one without
+        if (f.digit == 0)
+            continue;
+        const std::uint32_t bit = 1u << bitOf(cell);
+        if ((planes.digit[f.digit - 1][bandOf(cell)] & bit) == 0)
+            return std::nullopt; // a fixed digit that stands twice in an area
+        planes.place(f.digit - 1u, bandOf(cell), bit);
+    }
+    const unsigned target = limit < ~0u ? limit + 1 : limit;
+    TCounter counter(target, cancel);
+    counter.search(planes);
+    if (cancel != nullptr && cancel->requested())
+        return std::nullopt;
+    TCompletionCount result = counter.result;
+    result.exhausted = result.found < target;
+    result.found = std::min(result.found, limit);
+    return result;
+}
