@@ -17,13 +17,10 @@ void countCommand(TEngine &engine, const TCliOptions &options, const TPuzzleSour
                   QByteArray &out)
 {
     const QString puzzle = boardLine(engine.board);
-    unsigned found = 0;
-    const bool exhausted = pressSolve(engine, options.limit, true, [&] {
-        if (++found == 1)
-            checkFirstSolution(options, source, engine.board, true);
-    });
-    if (found == 0)
-        checkFirstSolution(options, source, engine.board, false);
+    const TSolutionTally tally = tallySolutions(engine, options.limit, options.check);
+    checkFirstSolution(options, source, engine.board, tally.found > 0);
+    const unsigned found = tally.found;
+    const bool exhausted = tally.exhausted;
     const QString number = QString::number(found);
     engine.verdict = verdict(found);
     if (options.format == TFormat::plain) {

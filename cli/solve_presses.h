@@ -1,5 +1,6 @@
 // The solve button pressed again and again on the puzzle an engine's board holds, for solve
-// and count.
+// and count; and the questions whose answer does not depend on the button's order, answered
+// by a search in any order where it can.
 #pragma once
 
 #include "engine.h"
@@ -23,3 +24,21 @@ bool pressSolve(TEngine &engine, unsigned limit, bool lookPastLimit, Take take)
     engine.solveState = engine.solver.press(engine.board, engine.solveState);
     return engine.solveState == ssNoSolution;
 }
+
+// What pressSolve from the start with lookPastLimit would say of a puzzle: how many
+// solutions, up to the limit, and whether that is all.
+struct TSolutionTally {
+    unsigned found = 0;
+    bool exhausted = false;
+};
+
+// The tally of the engine's new puzzle, with its first solution on the board when showFirst
+// asks and there is one. Neither needs the button's search to step through the solutions:
+// counting needs no order, and the first solution is the smallest, field by field, which a
+// search that splits on the first open field finds first. A board those searches do not take
+// (fixed digits that clash) is pressed as before.
+TSolutionTally tallySolutions(TEngine &engine, unsigned limit, bool showFirst);
+
+// The first press of solve on the engine's new puzzle: true with the first solution on the
+// board, false for "no solution".
+bool showFirstSolution(TEngine &engine);

@@ -5,9 +5,9 @@
 // any more, the search tries the candidates of a field with the fewest of them.
 #include "solve/completion_count.h"
 
+#include <algorithm>
 #include <bit>
 
-unsigned long qcNodes=0, qcRounds=0;
 namespace {
 
 using TPlane = std::array<std::uint32_t, 3>;
@@ -262,38 +262,46 @@ struct TPlanes {
     }
 
     // An open field with the fewest candidates, two where there is one.
-    void branchField(unsigned &band, std::uint32_t &bit) const
+    void fewestCandidates(unsigned &band, std::uint32_t &bit) const
     {
-        std::uint32_t best = 0;
-        unsigned bestBand = 0;
-        for (unsigned k = 0; k < 3 && best == 0; ++k) {
+        for (unsigned k = 0; k < 3; ++k) {
             std::uint32_t once = 0, twice = 0, thrice = 0;
             for (unsigned d = 0; d < 9; ++d) {
                 thrice |= twice & digit[d][k];
                 twice |= once & digit[d][k];
                 once |= digit[d][k];
             }
-            const std::uint32_t two = open[k] & ~thrice;
-            if (two != 0) {
-                best = two;
-                bestBand = k;
+            if (const std::uint32_t two = open[k] & ~thrice; two != 0) {
+                band = k;
+                bit = two & -two;
+                return;
             }
         }
-        if (best == 0)
-            for (bestBand = 0; open[bestBand] == 0; ++bestBand) {
-            }
-        band = bestBand;
-        bit = best != 0 ? best & -best : open[bestBand] & -open[bestBand];
+        firstOpen(band, bit);
+    }
+
+    // The open field that comes first in field order.
+    void firstOpen(unsigned &band, std::uint32_t &bit) const
+    {
+        band = open[0] != 0 ? 0 : open[1] != 0 ? 1 : 2;
+        bit = open[band] & -open[band];
     }
 };
 
-class TCounter {
+// Which field the search splits on: any order finds all completions, but only field order
+// finds the first one in the solve command's order first.
+enum class TBranching { fewestCandidates, fieldOrder };
+
+// A depth-first search for up to target completions.
+class TCompletionSearch {
 public:
-    TCounter(unsigned target, const TCancelFlag *cancel) : target(target), cancel(cancel) {}
+    TCompletionSearch(unsigned target, TBranching branching, const TCancelFlag *cancel)
+        : target(target), branching(branching), cancel(cancel)
+    {
+    }
 
     void search(TPlanes &planes)
     {
-        ++qcNodes;
         if (!planes.propagate())
             return;
         if (planes.solved()) {
@@ -303,17 +311,22 @@ public:
         }
         unsigned band;
         std::uint32_t bit;
-        planes.branchField(band, bit);
+        if (branching == TBranching::fieldOrder)
+            planes.firstOpen(band, bit);
+        else
+            planes.fewestCandidates(band, bit);
         for (unsigned d = 0; d < 9; ++d) {
             if ((planes.digit[d][band] & bit) == 0)
                 continue;
-            if (result.found >= target || (cancel != nullptr && cancel->requested()))
+            if (result.found >= target || cancelled())
                 return;
             TPlanes next = planes;
             next.place(d, band, bit);
             search(next);
         }
     }
+
+    bool cancelled() const { return cancel != nullptr && cancel->requested(); }
 
     TCompletionCount result;
 
@@ -328,13 +341,12 @@ private:
     }
 
     const unsigned target;
+    const TBranching branching;
     const TCancelFlag *const cancel;
 };
 
-} // namespace
-
-std::optional<TCompletionCount> countCompletions(const TBoard &fields, unsigned limit,
-                                                 const TCancelFlag *cancel)
+// The planes of the board's fixed digits; nothing when the search does not take the board.
+std::optional<TPlanes> planesOf(const TBoard &fields)
 {
     TPlanes planes;
     for (TPlane &plane : planes.digit)
@@ -351,13 +363,41 @@ std::optional<TCompletionCount> countCompletions(const TBoard &fields, unsigned 
             return std::nullopt; // a fixed digit that stands twice in an area
         planes.place(f.digit - 1u, bandOf(cell), bit);
     }
-    const unsigned target = limit < ~0u ? limit + 1 : limit;
-    TCounter counter(target, cancel);
-    counter.search(planes);
-    if (cancel != nullptr && cancel->requested())
+    return planes;
+}
+
+std::optional<TCompletionCount> runSearch(const TBoard &fields, unsigned target,
+                                          TBranching branching, const TCancelFlag *cancel)
+{
+    std::optional<TPlanes> planes = planesOf(fields);
+    if (!planes)
         return std::nullopt;
-    TCompletionCount result = counter.result;
-    result.exhausted = result.found < target;
-    result.found = std::min(result.found, limit);
-    return result;
+    TCompletionSearch search(target, branching, cancel);
+    search.search(*planes);
+    if (search.cancelled())
+        return std::nullopt;
+    return search.result;
+}
+
+} // namespace
+
+std::optional<TCompletionCount> countCompletions(const TBoard &fields, unsigned limit,
+                                                 const TCancelFlag *cancel)
+{
+    const unsigned target = limit == ~0u ? limit : std::max(limit, 1u) + 1;
+    std::optional<TCompletionCount> counted =
+        runSearch(fields, target, TBranching::fewestCandidates, cancel);
+    if (counted) {
+        counted->exhausted = counted->found < target;
+        counted->found = std::min(counted->found, limit);
+    }
+    return counted;
+}
+
+std::optional<TCompletionCount> firstCompletion(const TBoard &fields, const TCancelFlag *cancel)
+{
+    std::optional<TCompletionCount> first = runSearch(fields, 1, TBranching::fieldOrder, cancel);
+    if (first)
+        first->exhausted = first->found == 0;
+    return first;
 }

@@ -1,7 +1,7 @@
-// How many completions a board has, found in any order: for the questions whose answer does
-// not depend on the solve command's order of fields and digits (how many solutions there are,
-// up to a limit, and which one it is when there is only one). It runs several times faster
-// than the ordered search, which stays the one that says which solution comes first.
+// The completions of a board, found by a search that decides fields by reasoning before it
+// tries digits: how many there are, up to a limit, in any order, and the first in the solve
+// command's order (the smallest, field by field). Both run several times faster than the
+// solve command's own search, which stays the one that steps from a solution to the next.
 #pragma once
 
 #include "board/board.h"
@@ -13,9 +13,9 @@
 
 struct TCompletionCount {
     unsigned found = 0;      // completions found, at most the limit
-    bool exhausted = false;  // there are no more than found
-    // A completion's digit for every field, by field number 1..81 (fixed digits too); the
-    // only one when found is 1 and exhausted is true.
+    bool exhausted = false;  // known to be all: there are no more than found
+    // A completion's digit for every field, by field number 1..81 (fixed digits too): the
+    // only one when found is 1 and exhausted is true; the first in order from firstCompletion.
     std::array<std::uint8_t, 82> digits{};
 };
 
@@ -25,3 +25,8 @@ struct TCompletionCount {
 // (the ordered search's rules differ from a standard puzzle's there), or when cancelled.
 std::optional<TCompletionCount> countCompletions(const TBoard &fields, unsigned limit,
                                                  const TCancelFlag *cancel = nullptr);
+
+// The first completion in the solve command's order (found 1), or none (found 0, exhausted);
+// nothing as for countCompletions.
+std::optional<TCompletionCount> firstCompletion(const TBoard &fields,
+                                                const TCancelFlag *cancel = nullptr);
