@@ -2,7 +2,9 @@
 // puzzle files, once in this process with nothing read or written (the engine's own time)
 // and once as the program a user starts with -j 1, with its output thrown away. The
 // difference is what reading, writing and starting the program cost. And the program with
-// -j N beside -j 1 in wall-clock time: what running puzzles side by side gains.
+// -j N beside -j 1 in wall-clock time: what running puzzles side by side gains. With
+// --tdoku=LIBRARY, the engine's count and first solution also beside that solver's, on the
+// same puzzles in the same run.
 #include "analysis/analysis.h"
 #include "analysis/elimination_memory.h"
 #include "board/board.h"
@@ -10,7 +12,9 @@
 #include "puzzle_folder.h"
 #include "engine_fixture.h"
 #include "puzzle_sets.h"
+#include "solve/completion_count.h"
 #include "solve/solver.h"
+#include "yardstick.h"
 
 #include <benchmark/benchmark.h>
 
@@ -79,12 +83,22 @@ void loadBoard(const std::string &puzzle, bool withOptions)
     solveState = ssStart;
 }
 
-// What count does for each puzzle: up to two presses of solve.
-void pressSolve(unsigned limit)
+// What count does for each puzzle: its solutions counted up to two, and one more looked for;
+// pressed as the button does where givens clash.
+void countSolutions()
 {
-    for (unsigned found = 0; found < limit; ++found)
+    if (countCompletions(board, 2))
+        return;
+    for (unsigned found = 0; found < 3; ++found)
         if ((solveState = backtrackSolve(solveState)) == ssNoSolution)
             return;
+}
+
+// What solve --limit 1 does: the first solution in the button's order.
+void firstSolution()
+{
+    if (!firstCompletion(board))
+        solveState = backtrackSolve(solveState);
 }
 
 // GO pressed at every step; an analysis that keeps reporting the same thing is stopped.
@@ -97,13 +111,29 @@ void analyseBoard()
             analysis.stop();
 }
 
+// The other solver on every puzzle, asked for up to limit solutions; seconds.
+double yardstickSeconds(const std::vector<std::string> &puzzles, std::size_t limit)
+{
+    const double start = processSeconds();
+    for (const std::string &puzzle : puzzles)
+        yardstickSolve(puzzle, limit);
+    return processSeconds() - start;
+}
+
 // The engine on every puzzle of the file in this process, then the program on the file;
-// counters in puzzles per second and the program's extra time over the engine's.
+// counters in puzzles per second and the program's extra time over the engine's. With the
+// other solver loaded and yardstickLimit not 0, that solver too, asked for up to that many
+// solutions (what the engine must find to give the same answer), in turn with the engine.
 template <class Engine>
 void compare(benchmark::State &state, const std::string &file, std::vector<std::string> command,
-             Engine engine)
+             Engine engine, std::size_t yardstickLimit = 0)
 {
     const std::vector<std::string> puzzles = readPuzzles(file);
+    std::vector<std::string> dotted = puzzles;
+    for (std::string &puzzle : dotted)
+        std::replace(puzzle.begin(), puzzle.end(), '0', '.');
+    const bool withYardstick = yardstickLoaded() && yardstickLimit > 0;
+    double theirSeconds = 1e9;
     command.insert(command.begin(), {"-j", "1"});
     std::vector<std::string> empty = command;
     empty.push_back("/dev/null");
@@ -119,6 +149,8 @@ void compare(benchmark::State &state, const std::string &file, std::vector<std::
                 engine();
             }
             engineSeconds = std::min(engineSeconds, processSeconds() - start);
+            if (withYardstick)
+                theirSeconds = std::min(theirSeconds, yardstickSeconds(dotted, yardstickLimit));
             startSeconds = std::min(startSeconds, runCli(empty));
             cliSeconds = std::min(cliSeconds, runCli(command));
         }
@@ -134,6 +166,10 @@ void compare(benchmark::State &state, const std::string &file, std::vector<std::
     state.counters["overhead_%"] = (cliSeconds - engineSeconds) / engineSeconds * 100;
     state.counters["overhead_no_startup_%"] =
         (cliSeconds - startSeconds - engineSeconds) / engineSeconds * 100;
+    if (withYardstick) {
+        state.counters["tdoku_us"] = theirSeconds / n * 1e6;
+        state.counters["engine_vs_tdoku"] = engineSeconds / theirSeconds;
+    }
 }
 
 double wallSeconds(const std::vector<std::string> &arguments)
@@ -191,11 +227,16 @@ void registerFile(const std::string &file)
     const bool seventeen = startsWith(file, "tdoku_17_clue");
     const bool hard =
         startsWith(file, "sudoku_exchange_hard") || startsWith(file, "tdoku_forum_hardest_1106");
-    if (seventeen) {
-        add("count",
-            [file](benchmark::State &s) { compare(s, file, {"count"}, [] { pressSolve(2); }); });
+    const bool counted = seventeen || startsWith(file, "tdoku_forum_hardest") ||
+                         startsWith(file, "tdoku_serg_benchmark");
+    if (counted) {
+        // count looks for a third solution to tell "2" from "2+", so tdoku is asked for three;
+        // solve --limit 1 wants one solution (ours must be the first in order, tdoku's any).
+        add("count", [file](benchmark::State &s) {
+            compare(s, file, {"count"}, countSolutions, 3);
+        });
         add("solve_limit_1", [file](benchmark::State &s) {
-            compare(s, file, {"solve", "--limit", "1"}, [] { pressSolve(1); });
+            compare(s, file, {"solve", "--limit", "1"}, firstSolution, 1);
         });
     }
     if (hard)
@@ -222,6 +263,7 @@ void registerFile(const std::string &file)
 int main(int argc, char **argv)
 {
     choosePuzzleFolder(argc, argv);
+    loadYardstick(argc, argv);
     for (const std::string &file : puzzleFileNames())
         registerFile(file);
     benchmark::Initialize(&argc, argv);

@@ -114,6 +114,18 @@ bool loadYardstick(int &argc, char **argv)
     return true;
 }
 
+bool yardstickLoaded()
+{
+    return tdokuSolve != nullptr;
+}
+
+std::size_t yardstickSolve(const std::string &puzzle, std::size_t limit)
+{
+    char solution[82] = {};
+    std::size_t guesses = 0;
+    return tdokuSolve(puzzle.c_str(), limit, 0, solution, &guesses);
+}
+
 void yardstickFile(benchmark::State &state, const std::string &file)
 {
     std::vector<std::string> puzzles;

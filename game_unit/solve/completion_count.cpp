@@ -142,15 +142,19 @@ struct TPlanes {
         place(d, fields);
     }
 
-    // Keeps a digit only in the segments of a band or stack that some pattern of it uses.
-    void keepPatterns(unsigned d)
+    // Keeps a digit only in the segments of a band or stack that some pattern of it uses; the
+    // bands given (bit per band) are the ones that changed since it last did.
+    void keepPatterns(unsigned d, unsigned bands)
     {
         TPlane &w = digit[d];
         std::uint32_t columns[3];
         for (unsigned k = 0; k < 3; ++k) {
-            const unsigned open = rowGroups[w[k] & rowBits] | rowGroups[w[k] >> 9 & rowBits] << 3 |
-                                  rowGroups[w[k] >> 18] << 6;
-            w[k] &= segmentFields[patternSegments[open]];
+            if ((bands & 1u << k) != 0) {
+                const unsigned open = rowGroups[w[k] & rowBits] |
+                                      rowGroups[w[k] >> 9 & rowBits] << 3 |
+                                      rowGroups[w[k] >> 18] << 6;
+                w[k] &= segmentFields[patternSegments[open]];
+            }
             columns[k] = (w[k] | w[k] >> 9 | w[k] >> 18) & rowBits;
         }
         std::uint32_t kept[3] = {0, 0, 0};
@@ -163,6 +167,16 @@ struct TPlanes {
         }
         for (unsigned k = 0; k < 3; ++k)
             w[k] &= onEveryRow(kept[k]);
+    }
+
+    // True when the digit stands in every row: what is left to check of a digit that has no
+    // open field left.
+    bool inEveryRow(unsigned d) const
+    {
+        for (const std::uint32_t band : digit[d])
+            if ((band & rowBits) == 0 || (band >> 9 & rowBits) == 0 || (band >> 18) == 0)
+                return false;
+        return true;
     }
 
     // The fields that are a digit's last place in a row, column or group, looking at rows
@@ -226,13 +240,22 @@ struct TPlanes {
             return false;
         for (unsigned d = 0; d < 9; ++d) {
             TPlane fields{};
-            if (const unsigned bands = changed >> 3 * d & 7; bands != 0) {
-                changed &= ~(7u << 3 * d);
-                const TPlane before = digit[d];
-                keepPatterns(d);
+            const unsigned bands = changed >> 3 * d & 7;
+            if (bands == 0 && (only[0] | only[1] | only[2]) == 0)
+                continue;
+            changed &= ~(7u << 3 * d);
+            const TPlane &w = digit[d];
+            if (((w[0] & open[0]) | (w[1] & open[1]) | (w[2] & open[2])) == 0) {
+                if (!inEveryRow(d))
+                    return false;
+                continue;
+            }
+            if (bands != 0) {
+                const TPlane before = w;
+                keepPatterns(d, bands);
                 unsigned narrowed = 0;
                 for (unsigned k = 0; k < 3; ++k)
-                    narrowed |= digit[d][k] != before[k] ? 1u << k : 0;
+                    narrowed |= w[k] != before[k] ? 1u << k : 0;
                 if (!lastPlaces(d, bands | narrowed, fields))
                     return false;
             }
@@ -261,9 +284,11 @@ struct TPlanes {
         }
     }
 
-    // An open field with the fewest candidates, two where there is one.
+    // An open field with two candidates that sees the most open fields, so that either digit
+    // decides much; the first open field when no field has two.
     void fewestCandidates(unsigned &band, std::uint32_t &bit) const
     {
+        TPlane two;
         for (unsigned k = 0; k < 3; ++k) {
             std::uint32_t once = 0, twice = 0, thrice = 0;
             for (unsigned d = 0; d < 9; ++d) {
@@ -271,13 +296,23 @@ struct TPlanes {
                 twice |= once & digit[d][k];
                 once |= digit[d][k];
             }
-            if (const std::uint32_t two = open[k] & ~thrice; two != 0) {
-                band = k;
-                bit = two & -two;
-                return;
-            }
+            two[k] = open[k] & ~thrice;
         }
-        firstOpen(band, bit);
+        int best = -1;
+        for (unsigned k = 0; k < 3; ++k)
+            for (std::uint32_t p = two[k]; p != 0; p &= p - 1) {
+                const TPlane &cellPeers = peers[k * 27 + unsigned(std::countr_zero(p))];
+                const int score = std::popcount(cellPeers[0] & open[0]) +
+                                  std::popcount(cellPeers[1] & open[1]) +
+                                  std::popcount(cellPeers[2] & open[2]);
+                if (score > best) {
+                    best = score;
+                    band = k;
+                    bit = p & -p;
+                }
+            }
+        if (best < 0)
+            firstOpen(band, bit);
     }
 
     // The open field that comes first in field order.
