@@ -88,6 +88,15 @@ constexpr std::array<std::uint32_t, 512> segmentFields = makeSegmentFields();
 // The bits of one band of every digit in a set of changed bands (bit 3 * digit + band).
 constexpr std::uint32_t everyDigitIn[3] = {0111111111, 0222222222, 0444444444};
 
+// Bits set in a band (27 bits); std::popcount becomes a library call where the processor's
+// instruction may not be assumed.
+constexpr unsigned bitCount(std::uint32_t bits)
+{
+    bits -= bits >> 1 & 0x55555555u;
+    bits = (bits & 0x33333333u) + (bits >> 2 & 0x33333333u);
+    return ((bits + (bits >> 4)) & 0x0F0F0F0Fu) * 0x01010101u >> 24;
+}
+
 constexpr bool single(std::uint32_t bits)
 {
     return bits != 0 && (bits & (bits - 1)) == 0;
@@ -302,9 +311,9 @@ struct TPlanes {
         for (unsigned k = 0; k < 3; ++k)
             for (std::uint32_t p = two[k]; p != 0; p &= p - 1) {
                 const TPlane &cellPeers = peers[k * 27 + unsigned(std::countr_zero(p))];
-                const int score = std::popcount(cellPeers[0] & open[0]) +
-                                  std::popcount(cellPeers[1] & open[1]) +
-                                  std::popcount(cellPeers[2] & open[2]);
+                const int score = int(bitCount(cellPeers[0] & open[0]) +
+                                      bitCount(cellPeers[1] & open[1]) +
+                                      bitCount(cellPeers[2] & open[2]));
                 if (score > best) {
                     best = score;
                     band = k;
