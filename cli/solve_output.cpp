@@ -12,19 +12,6 @@ namespace {
 // Plain output goes out in pieces of about this size, however many solutions are asked for.
 constexpr qsizetype plainPiece = 64 * 1024;
 
-// Presses solve up to the limit, handing each solution on the board to take; true when the
-// search was exhausted. The first solution alone needs no steps from one to the next.
-template <class Take>
-bool pressForSolutions(TEngine &engine, unsigned limit, Take take)
-{
-    if (limit != 1)
-        return pressSolve(engine, limit, false, take);
-    if (!showFirstSolution(engine))
-        return true;
-    take();
-    return false;
-}
-
 const char *verdict(qsizetype found)
 {
     return found > 0 ? "solved" : "no solution";
@@ -36,7 +23,7 @@ void solvePlain(TEngine &engine, const TCliOptions &options, const TPuzzleSource
     const QByteArray lineStart =
         options.withPuzzle ? boardLine(engine.board).toLatin1() + ' ' : QByteArray();
     unsigned found = 0;
-    const bool exhausted = pressForSolutions(engine, options.limit, [&] {
+    const bool exhausted = pressSolve(engine, options.limit, false, [&] {
         if (++found == 1)
             checkFirstSolution(options, source, engine.board, true);
         out += lineStart + boardLine(engine.board).toLatin1() + '\n';
@@ -59,7 +46,7 @@ void solveCommand(TEngine &engine, const TCliOptions &options, const TPuzzleSour
         return solvePlain(engine, options, source, out);
     const QString puzzle = boardLine(engine.board);
     TSpooledSolutions solutions;
-    const bool exhausted = pressForSolutions(engine, options.limit, [&] {
+    const bool exhausted = pressSolve(engine, options.limit, false, [&] {
         if (solutions.count() == 0)
             checkFirstSolution(options, source, engine.board, true);
         solutions.add(boardLine(engine.board).toLatin1());

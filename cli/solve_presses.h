@@ -33,12 +33,6 @@ struct TSolutionTally {
 };
 
 // The tally of the engine's new puzzle, with its first solution on the board when showFirst
-// asks and there is one. Neither needs the button's search to step through the solutions:
-// counting needs no order, and the first solution is the smallest, field by field, which a
-// search that splits on the first open field finds first. A board those searches do not take
-// (fixed digits that clash) is pressed as before.
+// asks and there is one. Counting needs no order, so the search in any order counts, several
+// times faster than pressing; a board it does not take (fixed digits that clash) is pressed.
 TSolutionTally tallySolutions(TEngine &engine, unsigned limit, bool showFirst);
-
-// The first press of solve on the engine's new puzzle: true with the first solution on the
-// board, false for "no solution".
-bool showFirstSolution(TEngine &engine);

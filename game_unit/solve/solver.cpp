@@ -2,6 +2,7 @@
 
 #include "board/board.h"
 #include "board/window_state.h"
+#include "solve/completion_count.h"
 #include "solve/ordered_search.h"
 #include "solve/plain_search.h"
 
@@ -133,10 +134,69 @@ bool digitAllowed(const TBoard &fields, unsigned field, unsigned digit)
            !digitInArea(fields, group, digit);
 }
 
+// The first press on a board whose free fields are empty needs no steps through the order: the
+// first solution is the smallest, field by field, which the search that decides before it
+// tries finds first. The next press starts from that solution as from any other, with the
+// ordered search's memory of earlier boards forgotten.
+bool TSolver::firstByReasoning(TBoard &fields, TSolveState &state)
+{
+    const std::optional<TCompletionCount> first = firstCompletion(fields, &cancel);
+    if (!first)
+        return false;
+    searcher.forget();
+    if (first->found == 0) {
+        state = ssNoSolution;
+        return true;
+    }
+    for (unsigned field = 1; field <= 81; ++field)
+        fieldOf(fields, field).digit = first->digits[field];
+    shownByReasoning = fields;
+    state = ssSolutionShown;
+    return true;
+}
+
+namespace {
+
+bool sameDigits(const TBoard &a, const TBoard &b)
+{
+    for (unsigned cell = 0; cell < 81; ++cell)
+        if (a[cell].origin != b[cell].origin || a[cell].digit != b[cell].digit)
+            return false;
+    return true;
+}
+
+} // namespace
+
+// The press after a first press by reasoning, on the board it showed: when that solution is
+// the only one, "no solution" at once, with the free fields emptied as the ordered search
+// leaves them; otherwise the ordered search goes on from it.
+bool TSolver::onlyByReasoning(TBoard &fields)
+{
+    if (!shownByReasoning || !sameDigits(*shownByReasoning, fields))
+        return false;
+    TBoard puzzle = fields;
+    for (TField &f : puzzle)
+        if (f.origin == orFree)
+            f.digit = 0;
+    const std::optional<TCompletionCount> counted = countCompletions(puzzle, 1, &cancel);
+    if (!counted || counted->found != 1 || !counted->exhausted)
+        return false;
+    for (TField &f : fields)
+        if (f.origin == orFree)
+            f.digit = 0;
+    return true;
+}
+
 TSolveState TSolver::press(TBoard &fields, TSolveState state)
 {
     if (state == ssNoSolution)
         return ssNoSolution;
+    const bool onlyOne = state == ssSolutionShown && onlyByReasoning(fields);
+    shownByReasoning.reset();
+    if (onlyOne)
+        return ssNoSolution;
+    if (state == ssStart && firstByReasoning(fields, state))
+        return state;
     if (const unsigned visits = plainVisitsFor(fields, state); visits > 0)
         if (const TSolveState quick = plainSearch(fields, state, visits, cancel); quick != ssStart)
             return quick;

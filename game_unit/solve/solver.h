@@ -9,6 +9,7 @@
 #include "solve/ordered_search.h"
 
 #include <cstdint>
+#include <optional>
 
 // True when digit (1..9) stands in none of the 27 fields of the field's column, row and
 // group, the field itself counted in each.
@@ -35,6 +36,8 @@ public:
     TCancelFlag cancel;
 
 private:
+    bool firstByReasoning(TBoard &fields, TSolveState &state);
+    bool onlyByReasoning(TBoard &fields);
     unsigned plainVisitsFor(const TBoard &fields, TSolveState state) const;
     void readBoard(const TBoard &fields);
     void writeLevels(TBoard &fields, unsigned first, unsigned last) const;
@@ -43,6 +46,8 @@ private:
     unsigned nextStandingLevel(unsigned from) const;
     TSolveState firstSolution(TBoard &fields);
 
+    // The board a first press by reasoning showed, for the press that follows it.
+    std::optional<TBoard> shownByReasoning;
     TOrderedSearch search{};
     TOrderedSearcher searcher{cancel};
 };
