@@ -1,8 +1,10 @@
 // The board as nine planes, one per digit, each a bit per field where the digit may still go,
 // kept as three bands of three rows (27 bits a band, row by row); one more plane holds the
 // fields not yet decided. A digit goes into a field when the field has no other candidate or
-// the field is the digit's last place in a row, column or group; when neither rule decides
-// any more, the search tries the candidates of a field with the fewest of them.
+// the field is the digit's last place in a row, column or group, and a digit keeps only the
+// places that fit a pattern of it across a band or a stack of three groups; when nothing
+// decides any more, the search tries the candidates of one field: in any order, a field with
+// two that sees the most open fields; in field order, the first open field.
 #include "solve/completion_count.h"
 
 #include <algorithm>
@@ -332,6 +334,9 @@ struct TPlanes {
     }
 };
 
+// Nodes the search in field order visits before the search in any order is asked first.
+constexpr unsigned fieldOrderBudget = 16;
+
 // Which field the search splits on: any order finds all completions, but only field order
 // finds the first one in the solve command's order first.
 enum class TBranching { fewestCandidates, fieldOrder };
@@ -339,13 +344,17 @@ enum class TBranching { fewestCandidates, fieldOrder };
 // A depth-first search for up to target completions.
 class TCompletionSearch {
 public:
-    TCompletionSearch(unsigned target, TBranching branching, const TCancelFlag *cancel)
-        : target(target), branching(branching), cancel(cancel)
+    TCompletionSearch(unsigned target, TBranching branching, unsigned budget,
+                      const TCancelFlag *cancel)
+        : target(target), branching(branching), budget(budget), cancel(cancel)
     {
     }
 
     void search(TPlanes &planes)
     {
+        if (budget == 0)
+            return;
+        --budget;
         if (!planes.propagate())
             return;
         if (planes.solved()) {
@@ -362,7 +371,7 @@ public:
         for (unsigned d = 0; d < 9; ++d) {
             if ((planes.digit[d][band] & bit) == 0)
                 continue;
-            if (result.found >= target || cancelled())
+            if (result.found >= target || stopped())
                 return;
             TPlanes next = planes;
             next.place(d, band, bit);
@@ -370,7 +379,8 @@ public:
         }
     }
 
-    bool cancelled() const { return cancel != nullptr && cancel->requested(); }
+    // Out of nodes to visit, or asked to end.
+    bool stopped() const { return budget == 0 || (cancel != nullptr && cancel->requested()); }
 
     TCompletionCount result;
 
@@ -386,6 +396,7 @@ private:
 
     const unsigned target;
     const TBranching branching;
+    unsigned budget; // nodes the search may still visit
     const TCancelFlag *const cancel;
 };
 
@@ -410,15 +421,18 @@ std::optional<TPlanes> planesOf(const TBoard &fields)
     return planes;
 }
 
+// Up to target completions; nothing when the board is not taken, or the search was cancelled
+// or visited budget nodes without an answer.
 std::optional<TCompletionCount> runSearch(const TBoard &fields, unsigned target,
-                                          TBranching branching, const TCancelFlag *cancel)
+                                          TBranching branching, const TCancelFlag *cancel,
+                                          unsigned budget = ~0u)
 {
     std::optional<TPlanes> planes = planesOf(fields);
     if (!planes)
         return std::nullopt;
-    TCompletionSearch search(target, branching, cancel);
+    TCompletionSearch search(target, branching, budget, cancel);
     search.search(*planes);
-    if (search.cancelled())
+    if (search.stopped())
         return std::nullopt;
     return search.result;
 }
@@ -440,7 +454,16 @@ std::optional<TCompletionCount> countCompletions(const TBoard &fields, unsigned 
 
 std::optional<TCompletionCount> firstCompletion(const TBoard &fields, const TCancelFlag *cancel)
 {
-    std::optional<TCompletionCount> first = runSearch(fields, 1, TBranching::fieldOrder, cancel);
+    // In field order most puzzles end within a few nodes. Where it takes longer, the search in
+    // any order is far quicker to show that there is no solution or only one (which is then
+    // the first); only a puzzle with several needs the field order to the end.
+    std::optional<TCompletionCount> first =
+        runSearch(fields, 1, TBranching::fieldOrder, cancel, fieldOrderBudget);
+    if (!first) {
+        first = runSearch(fields, 2, TBranching::fewestCandidates, cancel);
+        if (first && first->found > 1)
+            first = runSearch(fields, 1, TBranching::fieldOrder, cancel);
+    }
     if (first)
         first->exhausted = first->found == 0;
     return first;
