@@ -87,9 +87,6 @@ constexpr std::array<std::uint32_t, 512> makeSegmentFields()
 }
 constexpr std::array<std::uint32_t, 512> segmentFields = makeSegmentFields();
 
-// The bits of one band of every digit in a set of changed bands (bit 3 * digit + band).
-constexpr std::uint32_t everyDigitIn[3] = {0111111111, 0222222222, 0444444444};
-
 // Bits set in a band (27 bits); std::popcount becomes a library call where the processor's
 // instruction may not be assumed.
 constexpr unsigned bitCount(std::uint32_t bits)
@@ -137,12 +134,12 @@ struct TPlanes {
             }
             if (fields[k] == 0)
                 continue;
-            // The other digits nearly always lose candidates too: all count as changed.
             open[k] &= ~fields[k];
-            for (unsigned e = 0; e < 9; ++e)
+            for (unsigned e = 0; e < 9; ++e) {
+                changed |= unsigned((digit[e][k] & fields[k]) != 0) << (3 * e + k);
                 digit[e][k] &= ~fields[k];
+            }
             digit[d][k] |= fields[k] & ~seen[k]; // two of them peers: neither keeps it
-            changed |= everyDigitIn[k];
         }
     }
 
