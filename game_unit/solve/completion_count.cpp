@@ -400,10 +400,8 @@ private:
 // The planes of the board's fixed digits; nothing when the search does not take the board.
 std::optional<TPlanes> planesOf(const TBoard &fields)
 {
-    TPlanes planes;
-    for (TPlane &plane : planes.digit)
-        plane.fill(bandFields);
-    planes.open.fill(bandFields);
+    std::array<TPlane, 9> fixed{}, seen{};
+    TPlane anyFixed{};
     for (unsigned cell = 0; cell < 81; ++cell) {
         const TField &f = fieldOf(fields, cell + 1);
         if ((f.origin == orFree) != (f.digit == 0) || f.digit > 9)
@@ -411,10 +409,20 @@ std::optional<TPlanes> planesOf(const TBoard &fields)
         if (f.digit == 0)
             continue;
         const std::uint32_t bit = 1u << bitOf(cell);
-        if ((planes.digit[f.digit - 1][bandOf(cell)] & bit) == 0)
-            return std::nullopt; // a fixed digit that stands twice in an area
-        planes.place(f.digit - 1u, bandOf(cell), bit);
+        fixed[f.digit - 1u][bandOf(cell)] |= bit;
+        anyFixed[bandOf(cell)] |= bit;
+        for (unsigned k = 0; k < 3; ++k)
+            seen[f.digit - 1u][k] |= peers[cell][k];
     }
+    TPlanes planes;
+    for (unsigned d = 0; d < 9; ++d)
+        for (unsigned k = 0; k < 3; ++k) {
+            if ((fixed[d][k] & seen[d][k]) != 0)
+                return std::nullopt; // a fixed digit that stands twice in an area
+            planes.digit[d][k] = (bandFields & ~seen[d][k] & ~anyFixed[k]) | fixed[d][k];
+        }
+    for (unsigned k = 0; k < 3; ++k)
+        planes.open[k] = bandFields & ~anyFixed[k];
     return planes;
 }
 
