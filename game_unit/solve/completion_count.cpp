@@ -294,7 +294,7 @@ struct TPlanes {
 
     // An open field with two candidates that sees the most open fields, so that either digit
     // decides much; the first open field when no field has two.
-    void fewestCandidates(unsigned &band, std::uint32_t &bit) const
+    void bestSplit(unsigned &band, std::uint32_t &bit) const
     {
         TPlane two;
         for (unsigned k = 0; k < 3; ++k) {
@@ -336,7 +336,7 @@ constexpr unsigned fieldOrderBudget = 16;
 
 // Which field the search splits on: any order finds all completions, but only field order
 // finds the first one in the solve command's order first.
-enum class TBranching { fewestCandidates, fieldOrder };
+enum class TBranching { anyOrder, fieldOrder };
 
 // A depth-first search for up to target completions.
 class TCompletionSearch {
@@ -364,7 +364,7 @@ public:
         if (branching == TBranching::fieldOrder)
             planes.firstOpen(band, bit);
         else
-            planes.fewestCandidates(band, bit);
+            planes.bestSplit(band, bit);
         for (unsigned d = 0; d < 9; ++d) {
             if ((planes.digit[d][band] & bit) == 0)
                 continue;
@@ -449,7 +449,7 @@ std::optional<TCompletionCount> countCompletions(const TBoard &fields, unsigned 
 {
     const unsigned target = limit == ~0u ? limit : std::max(limit, 1u) + 1;
     std::optional<TCompletionCount> counted =
-        runSearch(fields, target, TBranching::fewestCandidates, cancel);
+        runSearch(fields, target, TBranching::anyOrder, cancel);
     if (counted) {
         counted->exhausted = counted->found < target;
         counted->found = std::min(counted->found, limit);
@@ -465,7 +465,7 @@ std::optional<TCompletionCount> firstCompletion(const TBoard &fields, const TCan
     std::optional<TCompletionCount> first =
         runSearch(fields, 1, TBranching::fieldOrder, cancel, fieldOrderBudget);
     if (!first) {
-        first = runSearch(fields, 2, TBranching::fewestCandidates, cancel);
+        first = runSearch(fields, 2, TBranching::anyOrder, cancel);
         if (first && first->found > 1)
             first = runSearch(fields, 1, TBranching::fieldOrder, cancel);
     }
