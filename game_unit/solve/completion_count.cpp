@@ -365,11 +365,18 @@ public:
             planes.firstOpen(band, bit);
         else
             planes.bestSplit(band, bit);
-        for (unsigned d = 0; d < 9; ++d) {
-            if ((planes.digit[d][band] & bit) == 0)
-                continue;
+        unsigned candidates = 0;
+        for (unsigned d = 0; d < 9; ++d)
+            candidates |= unsigned((planes.digit[d][band] & bit) != 0) << d;
+        for (; candidates != 0; candidates &= candidates - 1) {
             if (result.found >= target || stopped())
                 return;
+            const unsigned d = unsigned(std::countr_zero(candidates));
+            if ((candidates & (candidates - 1)) == 0) { // the last: these planes are done with
+                planes.place(d, band, bit);
+                search(planes);
+                return;
+            }
             TPlanes next = planes;
             next.place(d, band, bit);
             search(next);
