@@ -4,7 +4,8 @@
 // the field is the digit's last place in a row, column or group, and a digit keeps only the
 // places that fit a pattern of it across a band or a stack of three groups; when nothing
 // decides any more, the search tries the candidates of one field: in any order, a field with
-// two that sees the most open fields; in field order, the first open field.
+// the fewest (two, as a rule) that sees the most open fields; in field order, the first open
+// field.
 #include "solve/completion_count.h"
 
 #include <algorithm>
@@ -292,23 +293,32 @@ struct TPlanes {
         }
     }
 
-    // An open field with two candidates that sees the most open fields, so that either digit
-    // decides much; the first open field when no field has two.
+    // An open field with the fewest candidates (two, as a rule) that sees the most open
+    // fields, so that each of its digits decides much.
     void bestSplit(unsigned &band, std::uint32_t &bit) const
     {
-        TPlane two;
+        TPlane two, three;
         for (unsigned k = 0; k < 3; ++k) {
-            std::uint32_t once = 0, twice = 0, thrice = 0;
+            std::uint32_t once = 0, twice = 0, thrice = 0, fourTimes = 0;
             for (unsigned d = 0; d < 9; ++d) {
+                fourTimes |= thrice & digit[d][k];
                 thrice |= twice & digit[d][k];
                 twice |= once & digit[d][k];
                 once |= digit[d][k];
             }
             two[k] = open[k] & ~thrice;
+            three[k] = open[k] & ~fourTimes;
         }
+        if (!mostSeeing(two, band, bit) && !mostSeeing(three, band, bit))
+            firstOpen(band, bit);
+    }
+
+    // Of the fields given, the one that sees the most open fields; false when none is given.
+    bool mostSeeing(const TPlane &fields, unsigned &band, std::uint32_t &bit) const
+    {
         int best = -1;
         for (unsigned k = 0; k < 3; ++k)
-            for (std::uint32_t p = two[k]; p != 0; p &= p - 1) {
+            for (std::uint32_t p = fields[k]; p != 0; p &= p - 1) {
                 const TPlane &cellPeers = peers[k * 27 + unsigned(std::countr_zero(p))];
                 const int score = int(bitCount(cellPeers[0] & open[0]) +
                                       bitCount(cellPeers[1] & open[1]) +
@@ -319,8 +329,7 @@ struct TPlanes {
                     bit = p & -p;
                 }
             }
-        if (best < 0)
-            firstOpen(band, bit);
+        return best >= 0;
     }
 
     // The open field that comes first in field order.
