@@ -110,6 +110,8 @@ TForm1::TForm1(const QStringList &arguments, QWidget *parent)
     resetHover = clearHover; // the board's clearing forgets the mouse's place too
     history = new QUndoStack(this);
     history->setUndoLimit(historyLimit);
+    solveWorker = new SolveWorker(this);
+    connect(solveWorker, &SolveWorker::answered, this, &TForm1::solveAnswered);
     setAcceptDrops(true);
 
     createControls();
@@ -122,7 +124,7 @@ TForm1::TForm1(const QStringList &arguments, QWidget *parent)
 
 TForm1::~TForm1()
 {
-    endSolveWorker();
+    endSolveSearch();
 }
 
 void TForm1::createControls()
@@ -218,7 +220,7 @@ void TForm1::FormCreate()
 void TForm1::FormClose()
 {
     analysisPlayer.stop();
-    endSolveWorker();
+    endSolveSearch();
 }
 
 void TForm1::closeEvent(QCloseEvent *event)

@@ -6,7 +6,6 @@
 #include "form/history.h"
 #include "form/solve_worker.h"
 #include "puzzle_text.h"
-#include "solve/solver.h"
 #include "view.h"
 
 #include <QRect>
@@ -14,7 +13,6 @@
 #include <QWidget>
 
 #include <chrono>
-#include <functional>
 #include <memory>
 
 class Canvas;
@@ -66,21 +64,14 @@ public:
     // True while an analysis waits at a pause for GO, the space key or "stop".
     bool analysisPaused() const { return analysisPlayer.running(); }
 
-    // The solve command's search on its worker thread (solve_worker.cpp). A press waits
-    // solveAnswerWait for the answer and goes on without it after that (a zero wait: at
-    // once); solveSearch is the search it runs, on a copy of the board; startThread starts
-    // the worker, and throws std::system_error when no thread can be had, as std::thread
-    // does: then the search runs on the window's thread. Tests shorten the wait, slow the
-    // search and refuse the thread.
+    // The solve command's search runs on the worker's thread. A press waits solveAnswerWait
+    // for the answer and goes on without it after that (a zero wait: at once); tests shorten
+    // the wait, and slow the worker's search or refuse its thread.
     bool solveRunning() const;
     bool solveBusy();
     static constexpr std::chrono::milliseconds quickAnswerWait{30}; // too short to notice
     std::chrono::milliseconds solveAnswerWait = quickAnswerWait;
-    TSolver solver;
-    std::function<TSolveState(TBoard &fields, TSolveState state)> solveSearch =
-        [this](TBoard &fields, TSolveState state) { return solver.press(fields, state); };
-    std::function<std::thread(std::function<void()> work)> startThread =
-        [](std::function<void()> work) { return std::thread(std::move(work)); };
+    SolveWorker *solveWorker;
 
     // Board drawing.
     QRect fieldRect(std::uint8_t field) const;
@@ -170,16 +161,12 @@ private:
     void advanceCursor();
     void deleteDigit();
 
-    // The solve command: its search on the worker thread, and how the window shows the
-    // answer.
+    // The solve command: its search on the worker, and how the window shows the answer.
     void startSolveSearch();
-    bool startSolveWorker();
-    bool takeSolveAnswer(TSolveAnswer &answer, std::chrono::milliseconds wait);
-    void solveAnswered();
+    void solveAnswered(const TSolveAnswer &answer);
     void showSolveAnswer(const TSolveAnswer &answer);
     void endSolveSearch();
     void stopSolveSearch();
-    void endSolveWorker();
 
     QStringList commandLine;
     bool screenWatched = false;
@@ -192,8 +179,4 @@ private:
     // the history.
     AnalysisPlayer analysisPlayer;
     TBoardState boardBeforeAnalysis{};
-    // The worker, and whether a search runs on it: from the press until its answer is shown
-    // or thrown away.
-    TSolveWorker solveWorker;
-    bool solveSearching = false;
 };

@@ -1,5 +1,10 @@
-// The solve command. The search runs on a worker thread (solve_worker.cpp); its answer is
-// shown here, on the window's thread.
+// The solve command. A press hands the board to the solve worker and waits a moment for the
+// answer. Most searches answer within microseconds; the press then shows the answer at once
+// and looks and behaves as if it had searched on the window's thread. A search that takes
+// longer goes on while the window answers: it shows the busy cursor, refuses the guarded
+// commands and GO, ignores edits of the board (the answer would overwrite them), and shows
+// the answer when the worker sends it. "stop" and closing the window cancel the search, which
+// leaves board, solve state and count as they were before the press.
 #include "board/window_state.h"
 #include "form/TForm1.h"
 #include "form/history.h"
@@ -18,6 +23,40 @@ void TForm1::solveBtnClick()
     startSolveSearch();
 }
 
+bool TForm1::solveRunning() const
+{
+    return solveWorker->running();
+}
+
+// The guard of the commands that the running search's answer would spoil.
+bool TForm1::solveBusy()
+{
+    if (!solveRunning())
+        return false;
+    setMessage(texts::solveBusy);
+    return true;
+}
+
+void TForm1::startSolveSearch()
+{
+    if (!solveWorker->start(board, solveState)) { // no thread to be had: search on this one
+        showSolveAnswer(solveWorker->searchHere(board, solveState));
+        return;
+    }
+    TSolveAnswer answer;
+    if (solveAnswerWait.count() > 0 && solveWorker->waitForAnswer(answer, solveAnswerWait)) {
+        showSolveAnswer(answer);
+        return;
+    }
+    setCursor(Qt::BusyCursor);
+}
+
+void TForm1::solveAnswered(const TSolveAnswer &answer)
+{
+    unsetCursor();
+    showSolveAnswer(answer);
+}
+
 // A search from the start counts anew. The count is reset only here, with the answer, so
 // that a search stopped before it answers leaves the count as it was.
 void TForm1::showSolveAnswer(const TSolveAnswer &answer)
@@ -34,4 +73,22 @@ void TForm1::showSolveAnswer(const TSolveAnswer &answer)
         setMessage(texts::solutionNumber + std::to_string(solutionCount));
     }
     drawAllFields();
+}
+
+// Closing the window, and "stop": the running search is thrown away.
+void TForm1::endSolveSearch()
+{
+    if (!solveRunning())
+        return;
+    solveWorker->cancel();
+    unsetCursor();
+}
+
+// "stop" during a search.
+void TForm1::stopSolveSearch()
+{
+    if (!solveRunning())
+        return;
+    endSolveSearch();
+    setMessage(texts::solveStopped);
 }

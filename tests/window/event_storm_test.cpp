@@ -257,17 +257,17 @@ QString firstDifference(const QImage &shown, const QImage &expected)
 // window still end a held search.
 class SearchGate {
 public:
-    explicit SearchGate(TForm1 &window) : form(window), search(window.solveSearch)
+    explicit SearchGate(TForm1 &window) : form(window), search(window.solveWorker->search)
     {
-        form.solveSearch = [this](TBoard &fields, TSolveState state) {
+        form.solveWorker->search = [this](TBoard &fields, TSolveState state) {
             std::unique_lock<std::mutex> held(lock);
-            while (holding && !form.solver.cancel.requested())
+            while (holding && !form.solveWorker->solver.cancel.requested())
                 changed.wait_for(held, std::chrono::milliseconds(1));
             held.unlock();
             return search(fields, state);
         };
     }
-    ~SearchGate() { form.solveSearch = search; }
+    ~SearchGate() { form.solveWorker->search = search; }
     SearchGate(const SearchGate &) = delete;
     SearchGate &operator=(const SearchGate &) = delete;
 

@@ -376,7 +376,7 @@ void HistoryTest::undoAfterSolveGoesOnWithTheRightSolution()
 {
     QFETCH(bool, threadRefused);
     if (threadRefused)
-        form->startThread = [](std::function<void()>) -> std::thread {
+        form->solveWorker->startThread = [](std::function<void()>) -> std::thread {
             throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
         };
     setPuzzle(*form, openPuzzle);

@@ -41,7 +41,9 @@ std::atomic<int> heldSearches{0}; // running
 // The window's own search: what it runs unless a test gives it another.
 auto realSearch(TForm1 &form)
 {
-    return [&form](TBoard &fields, TSolveState state) { return form.solver.press(fields, state); };
+    return [&form](TBoard &fields, TSolveState state) {
+        return form.solveWorker->solver.press(fields, state);
+    };
 }
 
 // Held before it searches or, with `searchFirst`, after: then the search is done, and its
@@ -50,13 +52,13 @@ auto heldSearch(TForm1 &form, bool searchFirst = false)
 {
     return [&form, searchFirst](TBoard &fields, TSolveState state) {
         ++heldSearches;
-        TSolveState found = searchFirst ? form.solver.press(fields, state) : ssStart;
+        TSolveState found = searchFirst ? form.solveWorker->solver.press(fields, state) : ssStart;
         const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!letGo && !form.solver.cancel.requested() &&
+        while (!letGo && !form.solveWorker->solver.cancel.requested() &&
                std::chrono::steady_clock::now() < giveUp)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         if (!searchFirst)
-            found = form.solver.press(fields, state);
+            found = form.solveWorker->solver.press(fields, state);
         --heldSearches;
         return found;
     };
@@ -118,7 +120,7 @@ private slots:
     void cleanup()
     {
         letGo = true;
-        QVERIFY(!form->solver.cancel.requested());
+        QVERIFY(!form->solveWorker->solver.cancel.requested());
         form.reset();
     }
 
@@ -139,7 +141,7 @@ private slots:
 
     void windowAnswersWhileTheSearchRuns()
     {
-        form->solveSearch = heldSearch(*form);
+        form->solveWorker->search = heldSearch(*form);
         const Outcome before = outcome();
         press(); // waits its 30 ms in vain
         QVERIFY(form->solveRunning());
@@ -186,7 +188,7 @@ private slots:
         });
         dialogCloser.start(10);
 
-        form->solveSearch = heldSearch(*form);
+        form->solveWorker->search = heldSearch(*form);
         form->solveAnswerWait = std::chrono::milliseconds(0);
         press();
         const Outcome before = outcome();
@@ -208,7 +210,7 @@ private slots:
     // No mode edits the board in "analyse"; even if one did, the answer would overwrite it.
     void boardTakesNoEditsWhileTheSearchRuns()
     {
-        form->solveSearch = heldSearch(*form);
+        form->solveWorker->search = heldSearch(*form);
         form->solveAnswerWait = std::chrono::milliseconds(0);
         form->optionbox->setChecked(true);
         press();
@@ -251,7 +253,7 @@ private slots:
         solutionCount = 7; // a search from the start would reset it
         const Outcome before = outcome();
         const Outcome expected = directAnswer(solveState, afterASolution ? 7 : 0);
-        form->solveSearch = heldSearch(*form, searchedFirst);
+        form->solveWorker->search = heldSearch(*form, searchedFirst);
         press();
         QVERIFY(form->solveRunning());
         QTest::mouseClick(form->exitBtn, Qt::LeftButton);
@@ -264,7 +266,7 @@ private slots:
         QTest::qWait(20); // a late word from the stopped search changes nothing
         QCOMPARE(message(), QStringLiteral("solve stopped"));
 
-        form->solveSearch = realSearch(*form);
+        form->solveWorker->search = realSearch(*form);
         press();
         QVERIFY(answered());
         QVERIFY(outcome() == expected);
@@ -317,7 +319,7 @@ private slots:
     // itself, and the event loop with status 0, which main() returns: the program's end.
     void closingDuringASearchEndsTheProgram()
     {
-        form->solveSearch = heldSearch(*form);
+        form->solveWorker->search = heldSearch(*form);
         bool rescued = false;
         QTimer watchdog;
         watchdog.setSingleShot(true);
