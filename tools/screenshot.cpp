@@ -1,6 +1,5 @@
 // Makes the README's screenshot: the program with a game, in the middle of an analysis.
 // usage: screenshot OUTPUT.png GAME.sdk
-#include "board/window_state.h"
 #include "form/TForm1.h"
 #include "widgets/SpeedButton.h"
 

@@ -1,9 +1,7 @@
 #include "form/TForm1.h"
 
 #include "board/board.h"
-#include "board/window_state.h"
 #include "form/history.h"
-#include "form/hover.h"
 #include "form/texts.h"
 #include "version.h"
 #include "widgets/Canvas.h"
@@ -107,7 +105,6 @@ TForm1::TForm1(const QStringList &arguments, QWidget *parent)
     face.setColor(QPalette::Window, face.color(QPalette::Button));
     setPalette(face);
     setFocusPolicy(Qt::StrongFocus);
-    resetHover = clearHover; // the board's clearing forgets the mouse's place too
     history = new QUndoStack(this);
     history->setUndoLimit(historyLimit);
     solveWorker = new SolveWorker(this);
@@ -212,9 +209,15 @@ void TForm1::setTitle(const QString &gameName)
 void TForm1::FormCreate()
 {
     takeFocusFromControls();
-    clearBoard();
+    emptyBoard();
     setMessage(texts::welcome);
     loadStartupGame();
+}
+
+void TForm1::emptyBoard()
+{
+    clearBoard();
+    session.forgetBoard();
 }
 
 void TForm1::FormClose()

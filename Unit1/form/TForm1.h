@@ -5,6 +5,7 @@
 #include "form/analysis_player.h"
 #include "form/history.h"
 #include "form/solve_worker.h"
+#include "form/window_session.h"
 #include "puzzle_text.h"
 #include "view.h"
 
@@ -57,6 +58,11 @@ public:
     QPushButton *helpBtn;
     QFileDialog *OpenDialog1;
     QFileDialog *SaveDialog1;
+
+    // Mode, cursor, hover, solve state and game file.
+    WindowSession session;
+    // Empties every field and forgets cursor, hover and solve state. Draws nothing.
+    void emptyBoard();
 
     // Message line and command guard.
     void setMessage(const std::string &text) override;

@@ -1,6 +1,5 @@
 // The mode buttons and the commands on the whole board.
 #include "board/board.h"
-#include "board/window_state.h"
 #include "form/TForm1.h"
 #include "form/history.h"
 #include "form/texts.h"
@@ -13,8 +12,8 @@ void TForm1::SpeedButton1MouseDown(SpeedButton *sender, Qt::MouseButton button)
         return;
     sender->pressInGroup(button);
     setMessage("");
-    gameMode = TGameMode(sender->tag());
-    switch (gameMode) {
+    session.mode = TGameMode(sender->tag());
+    switch (session.mode) {
     case gmNew:
         moveCursor(1);
         setMessage(texts::enterNewGame);
@@ -36,11 +35,11 @@ void TForm1::clearBtnClick()
     if (analyseBusy())
         return;
     const TStepRecorder step(*this);
-    clearBoard();
+    emptyBoard();
     drawAllFields();
-    if (gameMode == gmNew || gameMode == gmPlay)
+    if (session.mode == gmNew || session.mode == gmPlay)
         moveCursor(1);
-    solveState = ssStart;
+    session.solveState = ssStart;
     setMessage("");
     setTitle();
 }
@@ -57,7 +56,7 @@ void TForm1::orgBtnClick()
         }
     recalcOptions();
     drawAllFields();
-    solveState = ssStart;
+    session.solveState = ssStart;
     setMessage("");
 }
 
@@ -71,7 +70,7 @@ void TForm1::userBtnClick()
         if (field.origin == orFree)
             field.digit = 0;
     drawAllFields();
-    solveState = ssStart;
+    session.solveState = ssStart;
     setMessage("");
 }
 

@@ -1,10 +1,8 @@
 // The board's drawing: grid, fields, cursor frame, option marks and crosses, trial digit,
 // and the frame with the row and column numbers around the board.
 #include "board/board.h"
-#include "board/window_state.h"
 #include "form/TForm1.h"
 #include "form/board_geometry.h"
-#include "form/hover.h"
 #include "widgets/Canvas.h"
 #include "widgets/PaintSurface.h"
 #include "widgets/fonts.h"
@@ -81,13 +79,13 @@ void TForm1::drawFieldContent(std::uint8_t field)
                 canvas.textOut(at.x(), at.y(), QString::number(d));
             }
     }
-    if ((gameMode == gmNew || gameMode == gmPlay) && field == cursorField)
+    if ((session.mode == gmNew || session.mode == gmPlay) && field == session.cursorField)
         frameField(field, clOrange);
 }
 
 void TForm1::drawField(std::uint8_t field)
 {
-    if (field == hoverField)
+    if (field == session.hoverField)
         hoverHighlighted = false; // drawn over
     clearField(field, clWhite);
     drawFieldContent(field);
@@ -139,11 +137,11 @@ void TForm1::frameField(std::uint8_t field, TColor colour)
 
 void TForm1::moveCursor(std::uint8_t field)
 {
-    if (field == cursorField)
+    if (field == session.cursorField)
         return;
-    if (cursorField != 0)
-        frameField(cursorField, clWhite);
-    cursorField = field;
+    if (session.cursorField != 0)
+        frameField(session.cursorField, clWhite);
+    session.cursorField = field;
     if (field != 0)
         frameField(field, clOrange);
 }

@@ -1,6 +1,5 @@
 // The open and save commands, and the game named on the command line at start.
 #include "board/board.h"
-#include "board/window_state.h"
 #include "form/TForm1.h"
 #include "form/history.h"
 #include "form/texts.h"
@@ -69,11 +68,11 @@ void TForm1::openFrom(const TAskPath &askPath)
 {
     setMessage("");
     const fileResult result =
-        openGame(askPath, [this](const QString &title) { setWindowTitle(title); });
+        openGame(session.game, askPath, [this](const QString &title) { setWindowTitle(title); });
     if (result == frDone) {
-        setMessage(texts::opened + gameName.toStdString());
-        setTitle(gameName);
-        solveState = ssStart;
+        setMessage(texts::opened + session.game.name.toStdString());
+        setTitle(session.game.name);
+        session.solveState = ssStart;
     } else if (result == frError) {
         setMessage(texts::readError);
         setTitle();
@@ -88,10 +87,10 @@ void TForm1::saveBtnClick()
     if (analyseBusy())
         return;
     setMessage("");
-    const fileResult result = saveGame([this] { return askSavePath(); });
+    const fileResult result = saveGame(session.game, [this] { return askSavePath(); });
     if (result == frDone) {
-        setMessage(texts::saved + gameName.toStdString());
-        setTitle(gameName);
+        setMessage(texts::saved + session.game.name.toStdString());
+        setTitle(session.game.name);
     } else if (result == frError) {
         setMessage(texts::writeError);
     }
@@ -103,9 +102,9 @@ void TForm1::saveBtnClick()
 void TForm1::loadStartupGame()
 {
     try {
-        if (startupLoad(commandLine)) {
+        if (startupLoad(session.game, commandLine)) {
             recalcOptions();
-            setTitle(gameName);
+            setTitle(session.game.name);
         } else {
             setTitle();
         }

@@ -1,6 +1,5 @@
 // The GO command: starts the step-by-step analysis, or goes on from the pause of a running
 // one.
-#include "board/window_state.h"
 #include "form/TForm1.h"
 #include "form/texts.h"
 #include "widgets/SpeedButton.h"
@@ -11,7 +10,7 @@ void TForm1::GObtnClick()
 {
     if (solveBusy())
         return;
-    if (gameMode != gmAnalyse) {
+    if (session.mode != gmAnalyse) {
         setMessage(texts::goNeedsAnalyse);
         return;
     }

@@ -1,7 +1,6 @@
 // Undo and redo: the steps of the window's history and the keys that walk through them.
 #include "form/history.h"
 
-#include "board/window_state.h"
 #include "form/TForm1.h"
 #include "form/texts.h"
 #include "game_file.h"
@@ -36,11 +35,6 @@ private:
 
 } // namespace
 
-TBoardState currentBoardState()
-{
-    return {board, cursorField, solveState, solutionCount};
-}
-
 bool boardChanged(const TBoardState &before, const TBoardState &after)
 {
     return before.fields != after.fields || before.solveState != after.solveState ||
@@ -56,9 +50,8 @@ TStepRecorder::~TStepRecorder()
 
 TBoardState TForm1::stateNow() const
 {
-    TBoardState state = currentBoardState();
-    state.texts = {msglabel->text(), windowTitle(), gameName, gameMode};
-    return state;
+    return {board, session.cursorField, session.solveState, session.solutionCount,
+            {msglabel->text(), windowTitle(), session.game.name, session.mode}};
 }
 
 void TForm1::recordStep(const TBoardState &before)
@@ -74,15 +67,15 @@ void TForm1::recordStep(const TBoardState &before)
 void TForm1::restoreBoardState(const TBoardState &state)
 {
     board = state.fields;
-    solveState = state.solveState;
-    solutionCount = state.solutionCount;
-    moveCursor(gameMode == gmAnalyse ? 0 : state.cursorField); // analyse shows no cursor
+    session.solveState = state.solveState;
+    session.solutionCount = state.solutionCount;
+    moveCursor(session.mode == gmAnalyse ? 0 : state.cursorField); // analyse shows no cursor
     drawAllFields();
-    gameName = state.texts.gameName;
+    session.game.name = state.texts.gameName;
     setWindowTitle(state.texts.title);
-    if (gameMode == gmPlay)
+    if (session.mode == gmPlay)
         setMessage(boardFull() ? texts::gameSolved : texts::nextMove);
-    else if (state.texts.mode == gameMode)
+    else if (state.texts.mode == session.mode)
         msglabel->setText(state.texts.message);
 }
 

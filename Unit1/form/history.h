@@ -3,7 +3,7 @@
 #pragma once
 
 #include "board/board.h"
-#include "board/window_state.h"
+#include "form/window_session.h"
 
 #include <QString>
 
@@ -28,9 +28,6 @@ struct TBoardState {
     std::uint16_t solutionCount;
     TWindowTexts texts{};
 };
-
-// The board and solve state as they stand now, without the window's texts.
-TBoardState currentBoardState();
 
 // True when the two differ in more than the cursor: a cursor move alone is no step.
 bool boardChanged(const TBoardState &before, const TBoardState &after);

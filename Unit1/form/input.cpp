@@ -1,11 +1,9 @@
 // Mouse and keys on the board: the hot option under the mouse, the keyboard cursor, and
 // placing and deleting digits and removing and adding back options.
 #include "board/board.h"
-#include "board/window_state.h"
 #include "form/TForm1.h"
 #include "form/board_geometry.h"
 #include "form/history.h"
-#include "form/hover.h"
 #include "form/texts.h"
 
 #include <QCheckBox>
@@ -16,9 +14,9 @@ namespace {
 
 constexpr int boardSize = 9 * fieldPitch;
 
-bool editing()
+bool editing(TGameMode mode)
 {
-    return gameMode == gmNew || gameMode == gmPlay;
+    return mode == gmNew || mode == gmPlay;
 }
 
 // An option that a click may act on: only free fields, only options still present.
@@ -81,19 +79,19 @@ void TForm1::trackHover(int x, int y)
 {
     const std::uint8_t field = fieldAtPoint(x, y);
     if (!optionbox->isChecked()) {
-        hoverField = field;
-        hoverOption = 0;
+        session.hoverField = field;
+        session.hoverOption = 0;
         return;
     }
     const std::uint8_t option = hotOption(field, x, y);
-    if ((field != hoverField || option != hoverOption) && hoverOption != 0)
+    if ((field != session.hoverField || option != session.hoverOption) && session.hoverOption != 0)
         eraseHoverHighlight();
     if (option != 0) {
         markOption(field, option, clRed);
         hoverHighlighted = true;
     }
-    hoverOption = option;
-    hoverField = field;
+    session.hoverOption = option;
+    session.hoverField = field;
 }
 
 // Only a highlight that still stands is erased. Over the options a white frame takes it
@@ -102,16 +100,16 @@ void TForm1::eraseHoverHighlight()
 {
     if (!hoverHighlighted)
         return;
-    if (fieldOf(hoverField).digit == 0)
-        markOption(hoverField, hoverOption, clWhite);
+    if (fieldOf(session.hoverField).digit == 0)
+        markOption(session.hoverField, session.hoverOption, clWhite);
     else
-        drawField(hoverField);
+        drawField(session.hoverField);
     hoverHighlighted = false;
 }
 
 void TForm1::PaintBox1MouseMove(Qt::MouseButtons, QPoint point)
 {
-    if (editing())
+    if (editing(session.mode))
         trackHover(point.x(), point.y());
 }
 
@@ -120,22 +118,22 @@ void TForm1::PaintBox1MouseMove(Qt::MouseButtons, QPoint point)
 void TForm1::PaintBox1MouseDown(Qt::MouseButton button, QPoint)
 {
     const TStepRecorder step(*this);
-    if (hoverField == 0 || solveRunning())
+    if (session.hoverField == 0 || solveRunning())
         return;
     // The last movement found the option; a digit typed since may have taken it away.
-    const std::uint8_t option = canBeHot(hoverField, hoverOption) ? hoverOption : 0;
-    if (option == 0 && editing()) {
-        moveCursor(hoverField);
-        frameField(hoverField, clOrange); // again, in case the cursor was already there
+    const std::uint8_t option = canBeHot(session.hoverField, session.hoverOption) ? session.hoverOption : 0;
+    if (option == 0 && editing(session.mode)) {
+        moveCursor(session.hoverField);
+        frameField(session.hoverField, clOrange); // again, in case the cursor was already there
         return;
     }
-    if (gameMode == gmPlay && button == Qt::RightButton) {
-        if (optionCount(fieldOf(hoverField).options) > 1)
-            removeOption(hoverField, option);
-        moveCursor(hoverField);
-    } else if (editing()) {
-        placeDigit(hoverField, option);
-        moveCursor(hoverField);
+    if (session.mode == gmPlay && button == Qt::RightButton) {
+        if (optionCount(fieldOf(session.hoverField).options) > 1)
+            removeOption(session.hoverField, option);
+        moveCursor(session.hoverField);
+    } else if (editing(session.mode)) {
+        placeDigit(session.hoverField, option);
+        moveCursor(session.hoverField);
         advanceCursor();
     }
 }
@@ -146,14 +144,14 @@ void TForm1::placeDigit(std::uint8_t field, std::uint8_t digit)
 {
     TField &f = fieldOf(field);
     f.digit = digit;
-    if (gameMode == gmNew)
+    if (session.mode == gmNew)
         f.origin = orOriginal;
-    else if (gameMode == gmPlay)
+    else if (session.mode == gmPlay)
         f.origin = orUser;
     removeFromPeers(field, digitSet(digit));
     f.options = digitSet(digit);
     drawAllFields();
-    if (gameMode == gmPlay)
+    if (session.mode == gmPlay)
         setMessage(boardFull() ? texts::gameSolved : texts::nextMove);
 }
 
@@ -174,21 +172,21 @@ void TForm1::addOption(std::uint8_t field, std::uint8_t digit)
 
 void TForm1::advanceCursor()
 {
-    if (cursorField != 0)
-        moveCursor(cursorField + 1 > 81 ? 1 : cursorField + 1);
+    if (session.cursorField != 0)
+        moveCursor(session.cursorField + 1 > 81 ? 1 : session.cursorField + 1);
 }
 
 void TForm1::deleteDigit()
 {
-    TField &f = fieldOf(cursorField);
-    const bool mayEmpty = gameMode == gmNew || (gameMode == gmPlay && f.origin == orUser);
-    if (mayEmpty && cursorField != 0 && f.digit != 0) {
+    TField &f = fieldOf(session.cursorField);
+    const bool mayEmpty = session.mode == gmNew || (session.mode == gmPlay && f.origin == orUser);
+    if (mayEmpty && session.cursorField != 0 && f.digit != 0) {
         f.digit = 0;
         f.origin = orFree;
         recalcOptions();
         drawAllFields();
     }
-    if (gameMode == gmPlay)
+    if (session.mode == gmPlay)
         setMessage(texts::nextMove);
 }
 
@@ -196,29 +194,29 @@ void TForm1::FormKeyDown(int key)
 {
     if (solveRunning())
         return;
-    if (gameMode == gmAnalyse && key == Qt::Key_Space)
+    if (session.mode == gmAnalyse && key == Qt::Key_Space)
         analysisPlayer.goOn(); // goes on with a waiting analysis
-    if (!editing())
+    if (!editing(session.mode))
         return;
     if (key == Qt::Key_Delete)
         deleteDigit();
-    moveCursor(cursorAfterKey(key, cursorField));
+    moveCursor(cursorAfterKey(key, session.cursorField));
 }
 
 void TForm1::FormKeyPress(QChar key)
 {
-    if (solveRunning() || cursorField == 0 || key < QLatin1Char('1') || key > QLatin1Char('9'))
+    if (solveRunning() || session.cursorField == 0 || key < QLatin1Char('1') || key > QLatin1Char('9'))
         return;
     const auto d = std::uint8_t(key.unicode() - '0');
-    const TField &f = fieldOf(cursorField);
+    const TField &f = fieldOf(session.cursorField);
     if (f.origin != orFree)
         return;
     if (f.options & digitSet(d)) {
-        if (editing()) {
-            placeDigit(cursorField, d);
+        if (editing(session.mode)) {
+            placeDigit(session.cursorField, d);
             advanceCursor();
         }
-    } else if (gameMode == gmPlay && optionbox->isChecked()) {
-        addOption(cursorField, d);
+    } else if (session.mode == gmPlay && optionbox->isChecked()) {
+        addOption(session.cursorField, d);
     }
 }

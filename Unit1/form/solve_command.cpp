@@ -5,7 +5,6 @@
 // commands and GO, ignores edits of the board (the answer would overwrite them), and shows
 // the answer when the worker sends it. "stop" and closing the window cancel the search, which
 // leaves board, solve state and count as they were before the press.
-#include "board/window_state.h"
 #include "form/TForm1.h"
 #include "form/history.h"
 #include "form/texts.h"
@@ -14,7 +13,7 @@
 
 void TForm1::solveBtnClick()
 {
-    if (gameMode != gmAnalyse) {
+    if (session.mode != gmAnalyse) {
         setMessage(texts::solveNeedsAnalyse);
         return;
     }
@@ -39,8 +38,8 @@ bool TForm1::solveBusy()
 
 void TForm1::startSolveSearch()
 {
-    if (!solveWorker->start(board, solveState)) { // no thread to be had: search on this one
-        showSolveAnswer(solveWorker->searchHere(board, solveState));
+    if (!solveWorker->start(board, session.solveState)) { // no thread to be had: search on this one
+        showSolveAnswer(solveWorker->searchHere(board, session.solveState));
         return;
     }
     TSolveAnswer answer;
@@ -62,15 +61,15 @@ void TForm1::solveAnswered(const TSolveAnswer &answer)
 void TForm1::showSolveAnswer(const TSolveAnswer &answer)
 {
     const TStepRecorder step(*this); // each answer shown is one step of the history
-    if (solveState == ssStart)
-        solutionCount = 0;
+    if (session.solveState == ssStart)
+        session.solutionCount = 0;
     board = answer.fields;
-    solveState = answer.state;
-    if (solveState == ssNoSolution) {
+    session.solveState = answer.state;
+    if (session.solveState == ssNoSolution) {
         setMessage(texts::noSolution);
-    } else if (solveState == ssSolutionShown) {
-        ++solutionCount;
-        setMessage(texts::solutionNumber + std::to_string(solutionCount));
+    } else if (session.solveState == ssSolutionShown) {
+        ++session.solutionCount;
+        setMessage(texts::solutionNumber + std::to_string(session.solutionCount));
     }
     drawAllFields();
 }

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "board/board.h"
-#include "board/window_state.h"
+#include "solve/solve_state.h"
 #include "solve/solver.h"
 
 #include <QObject>

@@ -1,6 +1,5 @@
 // analyse --steps shows the messages of the window's GO analysis, in the same order: the
 // same game file opened in the window, GO pressed at every pause, and given to the program.
-#include "board/window_state.h"
 #include "cli_support.h"
 #include "pause_watcher.h"
 #include "widgets/SpeedButton.h"
@@ -52,7 +51,6 @@ QStringList cliMessages(const QString &game)
 // after stopAfter pauses "stop" is pressed.
 QStringList windowMessages(const QString &game, int stopAfter)
 {
-    resetWindowState();
     const auto form = openWindow({"sudoku-glomper", game});
     QTest::mouseClick(form->SpeedButton5, Qt::LeftButton);
     form->optionbox->setChecked(true);

@@ -2,7 +2,6 @@
 // pause, as a person would press it.
 #include "analysis/analysis.h"
 #include "board/board.h"
-#include "board/window_state.h"
 #include "pause_watcher.h"
 #include "widgets/PaintSurface.h"
 #include "widgets/SpeedButton.h"
@@ -34,7 +33,7 @@ std::string lineOf(const char *file, int line)
 // Puts a puzzle on the board as original digits and shows it.
 void loadPuzzle(TForm1 &form, const std::string &puzzle)
 {
-    placePuzzle(puzzle);
+    placePuzzle(form, puzzle);
     form.drawAllFields();
 }
 
@@ -46,7 +45,6 @@ class AnalysisWindowTest : public QObject {
 private slots:
     void init()
     {
-        resetWindowState();
         form = openWindow();
     }
     void cleanup() { form.reset(); }
@@ -54,7 +52,7 @@ private slots:
     void goOutsideModeAnalyseOnlySaysSo()
     {
         for (TGameMode mode : {gmNone, gmNew, gmPlay}) {
-            gameMode = mode;
+            form->session.mode = mode;
             QTest::mouseClick(form->GObtn, Qt::LeftButton);
             QCOMPARE(form->msglabel->text(), QString("analyse not selected"));
             QVERIFY(!form->optionbox->isChecked());
@@ -64,7 +62,7 @@ private slots:
 
     void firstGoTicksShowOnly()
     {
-        gameMode = gmAnalyse;
+        form->session.mode = gmAnalyse;
         loadPuzzle(*form, lineOf("sudoku_exchange_easy_500.txt", 0));
         const QImage before = boardPicture(*form);
         std::vector<TOptions> options;
@@ -83,7 +81,7 @@ private slots:
     {
         const std::string solution = lineOf("sudoku_exchange_easy_500.solutions.txt", 0);
         loadPuzzle(*form, lineOf("sudoku_exchange_easy_500.txt", 0));
-        gameMode = gmAnalyse;
+        form->session.mode = gmAnalyse;
         form->optionbox->setChecked(true);
         form->moveCursor(12);
         PauseWatcher watcher(*form);
@@ -113,7 +111,7 @@ private slots:
         QVERIFY(!form->analysisPaused());
         QVERIFY(disabledAtPauses);
         QVERIFY(form->SpeedButton8->isEnabled() && form->SpeedButton4->isEnabled());
-        QCOMPARE(cursorField, std::uint8_t(0));
+        QCOMPARE(form->session.cursorField, std::uint8_t(0));
         for (unsigned field = 1; field <= 81; ++field)
             QCOMPARE(fieldOf(field).options, digitSet(unsigned(solution[field - 1] - '0')));
     }
@@ -141,7 +139,7 @@ private slots:
         QVERIFY(!messages.filter("triple[").isEmpty());
         QVERIFY(!messages.filter("zero option field").isEmpty());
 
-        gameMode = gmAnalyse;
+        form->session.mode = gmAnalyse;
         form->optionbox->setChecked(true);
         PauseWatcher watcher(*form);
         std::vector<TBoard> shown;
@@ -158,7 +156,7 @@ private slots:
     void showingAFindDrawsItOnTheBoard()
     {
         loadPuzzle(*form, lineOf("sudoku_exchange_easy_500.txt", 0));
-        gameMode = gmAnalyse;
+        form->session.mode = gmAnalyse;
         form->optionbox->setChecked(true);
         form->PaintBox1Paint();
         PauseWatcher watcher(*form);
@@ -185,7 +183,7 @@ private slots:
     void goAfterAStopStartsAnew()
     {
         loadPuzzle(*form, lineOf("sudoku_exchange_easy_500.txt", 0));
-        gameMode = gmAnalyse;
+        form->session.mode = gmAnalyse;
         form->optionbox->setChecked(true);
         PauseWatcher watcher(*form);
         watcher.act = [&](int) { QTest::mouseClick(form->exitBtn, Qt::LeftButton); };

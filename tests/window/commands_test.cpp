@@ -4,8 +4,6 @@
 #include "window_support.h"
 
 #include "board/board.h"
-#include "board/window_state.h"
-#include "form/hover.h"
 #include "form/web_pages.h"
 #include "widgets/ClickableImage.h"
 #include "widgets/SpeedButton.h"
@@ -80,7 +78,7 @@ class CommandsTest : public QObject {
         recalcOptions();
         fieldOf(81).options &= ~digitSet(4);
         fieldOf(21).digit = 7; // the solver writes digits only
-        solveState = ssSolutionShown;
+        form->session.solveState = ssSolutionShown;
         form->optionbox->setChecked(true);
         form->drawAllFields();
         form->setMessage("solution  1");
@@ -91,7 +89,6 @@ private slots:
 
     void init()
     {
-        resetWindowState();
         opened.clear();
         form = openWindow();
     }
@@ -129,9 +126,9 @@ private slots:
         for (int time = 1; time <= 2; ++time) { // pressing it again sets the mode again
             form->setMessage("old text");
             press(modeButton(button), mouse);
-            QCOMPARE(int(gameMode), mode);
+            QCOMPARE(int(form->session.mode), mode);
             QCOMPARE(message(), expected);
-            QCOMPARE(cursorField, cursor);
+            QCOMPARE(form->session.cursorField, cursor);
             if (cursor != 0)
                 QVERIFY(frameShown(*form, cursor));
         }
@@ -142,17 +139,17 @@ private slots:
         press(form->SpeedButton8);
         form->moveCursor(23);
         press(form->SpeedButton4);
-        QCOMPARE(cursorField, 23);
+        QCOMPARE(form->session.cursorField, 23);
         QVERIFY(frameShown(*form, 23));
         press(form->SpeedButton5);
-        QCOMPARE(cursorField, 0);
+        QCOMPARE(form->session.cursorField, 0);
         QVERIFY(!frameShown(*form, 23));
         press(form->SpeedButton4, Qt::RightButton);
-        QCOMPARE(gameMode, gmPlay);
-        QCOMPARE(cursorField, 0);
+        QCOMPARE(form->session.mode, gmPlay);
+        QCOMPARE(form->session.cursorField, 0);
         press(form->SpeedButton5, Qt::RightButton);
         press(form->SpeedButton8);
-        QCOMPARE(cursorField, 1);
+        QCOMPARE(form->session.cursorField, 1);
     }
 
     void groupLook()
@@ -176,7 +173,7 @@ private slots:
         };
         for (const Step &step : steps) {
             press(step.button, step.mouse);
-            QCOMPARE(gameMode, step.mode);
+            QCOMPARE(form->session.mode, step.mode);
             QCOMPARE(downButtons(), QString::fromUtf8(step.down));
         }
     }
@@ -233,7 +230,7 @@ private slots:
             QCOMPARE(fieldOf(2).options & digitSet(5), 0);
             QCOMPARE(fieldOf(22).options & digitSet(7), solvers ? 0 : digitSet(7));
         }
-        QCOMPARE(solveState, resetsSolve ? ssStart : ssSolutionShown);
+        QCOMPARE(form->session.solveState, resetsSolve ? ssStart : ssSolutionShown);
         QCOMPARE(message(), resetsSolve ? QString() : QString("solution  1"));
     }
 
@@ -255,12 +252,12 @@ private slots:
             press(modeButton(mode));
         form->moveCursor(40);
         form->setWindowTitle("Sudoku-Glomper:game.sdk");
-        hoverField = 40;
-        hoverOption = 2;
+        form->session.hoverField = 40;
+        form->session.hoverOption = 2;
         QTest::mouseClick(form->clearBtn, Qt::LeftButton);
-        QCOMPARE(cursorField, cursor);
-        QCOMPARE(hoverField, 0);
-        QCOMPARE(hoverOption, 0);
+        QCOMPARE(form->session.cursorField, cursor);
+        QCOMPARE(form->session.hoverField, 0);
+        QCOMPARE(form->session.hoverOption, 0);
         QVERIFY(!frameShown(*form, 40));
         QCOMPARE(frameShown(*form, 1), cursor == 1);
         QCOMPARE(form->windowTitle(), QString("Sudoku-Glomper:"));
@@ -285,7 +282,7 @@ private slots:
     {
         press(form->SpeedButton5);
         pauseAnAnalysis(*form);
-        solveState = ssSolutionShown;
+        form->session.solveState = ssSolutionShown;
         form->drawAllFields(); // the board as it stands, without the find's marks
         const auto boardBefore = board;
         const QImage pictureBefore = boardPicture(*form);
@@ -320,9 +317,9 @@ private slots:
         for (const Seen &s : seen)
             QVERIFY2(s.message == "analyse in progress, press STOP", qPrintable(s.name));
         QVERIFY(form->analysisPaused());
-        QCOMPARE(gameMode, gmAnalyse);
+        QCOMPARE(form->session.mode, gmAnalyse);
         QCOMPARE(downButtons(), QString("analyse"));
-        QCOMPARE(solveState, ssSolutionShown);
+        QCOMPARE(form->session.solveState, ssSolutionShown);
         QVERIFY(sameBoard(board, boardBefore));
         QCOMPARE(pagesOpened, 0);
         QVERIFY(showDrew);

@@ -1,6 +1,5 @@
 // What the board shows, pixel by pixel.
 #include "board/board.h"
-#include "board/window_state.h"
 #include "widgets/PaintSurface.h"
 #include "window_support.h"
 
@@ -71,14 +70,12 @@ private:
 
 void DrawingTest::init()
 {
-    resetWindowState();
     form = openWindow();
 }
 
 void DrawingTest::cleanup()
 {
     form.reset();
-    resetWindowState();
 }
 
 void DrawingTest::gridLines()
@@ -160,14 +157,14 @@ void DrawingTest::optionsOnlyWhenShown()
 
 void DrawingTest::cursorFrameAndItsErasure()
 {
-    gameMode = gmNew;
+    form->session.mode = gmNew;
     form->optionbox->setChecked(true);
     fieldOf(1) = TField{orUser, 4, digitSet(4)};
     form->drawAllFields();
     const QImage before = boardPicture(*form);
 
     form->moveCursor(1);
-    QCOMPARE(cursorField, 1);
+    QCOMPARE(form->session.cursorField, 1);
     QImage picture = boardPicture(*form);
     // Three nested outlines along the inside of the inner rectangle (2..62).
     for (int i = 0; i <= 2; ++i)
@@ -177,30 +174,30 @@ void DrawingTest::cursorFrameAndItsErasure()
 
     form->moveCursor(2);
     picture = boardPicture(*form);
-    QCOMPARE(cursorField, 2);
+    QCOMPARE(form->session.cursorField, 2);
     QCOMPARE(countColour(picture, form->fieldRect(1), orange), 0);
     QVERIFY(allOf(picture, outline(67, 2, 127, 62), orange));
     // White erasure leaves the digit exactly as it was.
     QCOMPARE(picture.copy(form->fieldRect(1)), before.copy(form->fieldRect(1)));
 
     form->moveCursor(0);
-    QCOMPARE(cursorField, 0);
+    QCOMPARE(form->session.cursorField, 0);
     QCOMPARE(countColour(boardPicture(*form), QRect(0, 0, 585, 585), orange), 0);
 }
 
 void DrawingTest::cursorShownOnlyInNewAndPlay()
 {
     for (TGameMode mode : {gmNone, gmNew, gmPlay, gmAnalyse}) {
-        gameMode = mode;
-        cursorField = 10;
+        form->session.mode = mode;
+        form->session.cursorField = 10;
         form->drawField(10);
         const bool shown = mode == gmNew || mode == gmPlay;
         QCOMPARE(countColour(boardPicture(*form), form->fieldRect(10), orange) > 0, shown);
     }
     // moveCursor to the field that holds the cursor redraws nothing.
-    gameMode = gmAnalyse;
+    form->session.mode = gmAnalyse;
     form->drawField(10);
-    gameMode = gmPlay;
+    form->session.mode = gmPlay;
     form->moveCursor(10);
     QCOMPARE(countColour(boardPicture(*form), form->fieldRect(10), orange), 0);
 }

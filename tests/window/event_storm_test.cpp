@@ -10,9 +10,7 @@
 // STORM_EVENTS sets the events a seed (3,000 unless set), STORM_SEEDS the seeds as a
 // comma-separated list (1 to 5 unless set).
 #include "board/board.h"
-#include "board/window_state.h"
 #include "form/board_geometry.h"
-#include "form/hover.h"
 #include "form/texts.h"
 #include "widgets/PaintSurface.h"
 #include "widgets/SpeedButton.h"
@@ -44,7 +42,7 @@
 
 namespace {
 
-QString invalidState()
+QString invalidState(const WindowSession &session)
 {
     for (unsigned field = 1; field <= 81; ++field) {
         const TField &f = fieldOf(field);
@@ -55,8 +53,8 @@ QString invalidState()
                 .arg(f.origin)
                 .arg(f.options, 0, 16);
     }
-    if (gameMode > gmAnalyse || cursorField > 81 || hoverField > 81 || hoverOption > 9 ||
-        solveState > ssSolutionShown)
+    if (session.mode > gmAnalyse || session.cursorField > 81 || session.hoverField > 81 ||
+        session.hoverOption > 9 || session.solveState > ssSolutionShown)
         return QStringLiteral("window state out of range");
     return {};
 }
@@ -153,7 +151,8 @@ QString givenChange(const QByteArray &before, const QByteArray &after)
 }
 
 // A second main window, never shown, whose board surface receives a full repaint of the
-// current board and window state (both global) by the window's own paint handler.
+// current board (global) and of the storm window's mode and cursor by the window's own paint
+// handler.
 class FreshBoard {
 public:
     FreshBoard() : window(QStringList{QStringLiteral("sudoku-glomper")})
@@ -163,7 +162,7 @@ public:
 
     // The board as a repaint draws it, with the "show" box ticked or not. A repaint draws
     // the same for the same board and state, so it is drawn again only when they changed.
-    const QImage &repaint(bool showOptions)
+    const QImage &repaint(const WindowSession &shown, bool showOptions)
     {
         QImage &surface = window.PaintBox1->image();
         for (const auto &[box, pixels] : std::as_const(underFrames)) // frames drawn since go
@@ -171,8 +170,10 @@ public:
                 std::memcpy(surface.scanLine(box.top() + y) + box.left() * sizeof(QRgb),
                             pixels.constScanLine(y), size_t(box.width()) * sizeof(QRgb));
         underFrames.clear();
-        const DrawnFrom drawnFrom{board, gameMode, cursorField, showOptions};
+        const DrawnFrom drawnFrom{board, shown.mode, shown.cursorField, showOptions};
         if (drawnFrom != lastDrawnFrom) {
+            window.session.mode = shown.mode;
+            window.session.cursorField = shown.cursorField;
             window.optionbox->setChecked(showOptions);
             window.PaintBox1Paint();
             lastDrawnFrom = drawnFrom;
@@ -427,7 +428,7 @@ private:
         const Event event = oneEvent();
         if (!form.isVisible()) // closed by Ctrl+Q
             form.show();
-        QString problem = invalidState();
+        QString problem = invalidState(form.session);
         if (problem.isEmpty())
             problem = wrongAfter(event);
         if (!problem.isEmpty())
@@ -457,10 +458,11 @@ private:
     QString staleDrawing()
     {
         const QImage &shown = form.PaintBox1->image();
-        const QImage &fresh = freshBoard.repaint(form.optionbox->isChecked());
-        if (hoverOption != 0 &&
-            !samePixels(shown, fresh, freshBoard.optionBox(hoverField, hoverOption)))
-            freshBoard.markOption(hoverField, hoverOption, clRed);
+        const QImage &fresh = freshBoard.repaint(form.session, form.optionbox->isChecked());
+        if (form.session.hoverOption != 0 &&
+            !samePixels(shown, fresh,
+                        freshBoard.optionBox(form.session.hoverField, form.session.hoverOption)))
+            freshBoard.markOption(form.session.hoverField, form.session.hoverOption, clRed);
         return firstDifference(shown, freshBoard.image());
     }
 
@@ -477,7 +479,7 @@ private:
         static const int keys[] = {Qt::Key_Left,  Qt::Key_Right,  Qt::Key_Up,        Qt::Key_Down,
                                    Qt::Key_Space, Qt::Key_Delete, Qt::Key_Backspace, Qt::Key_Return,
                                    Qt::Key_A,     Qt::Key_Delete, Qt::Key_Delete};
-        const bool editingNew = gameMode == gmNew;
+        const bool editingNew = form.session.mode == gmNew;
         switch (pick(22)) {
         case 0:
         case 1: {
@@ -538,7 +540,7 @@ private:
         }
         case 11:
         case 12:
-            if (!form.analysisPaused() && gameMode == gmAnalyse)
+            if (!form.analysisPaused() && form.session.mode == gmAnalyse)
                 ++analysesStarted;
             QTest::mouseClick(form.GObtn, Qt::LeftButton);
             return {QStringLiteral("click on GObtn")};
@@ -670,7 +672,6 @@ void EventStormTest::storm()
 {
     QFETCH(quint32, seed);
     QGuiApplication::setQuitOnLastWindowClosed(false);
-    resetWindowState();
     auto form = openWindow();
     // Fewer events where every event is slow (under Valgrind).
     const int events = qEnvironmentVariableIntValue("STORM_EVENTS") > 0

@@ -2,7 +2,6 @@
 #include "window_support.h"
 
 #include "board/board.h"
-#include "board/window_state.h"
 #include "game_file.h"
 #include "widgets/SpeedButton.h"
 
@@ -111,7 +110,6 @@ private slots:
 
     void init()
     {
-        resetWindowState();
         form = openWindow();
     }
 
@@ -119,7 +117,7 @@ private slots:
 
     void openThroughTheDialog()
     {
-        solveState = ssSolutionShown;
+        form->session.solveState = ssSolutionShown;
         open(path("easy.sdk"));
         QVERIFY(seen.shown);
         QCOMPARE(seen.title, QStringLiteral("Open game"));
@@ -128,8 +126,8 @@ private slots:
         QCOMPARE(seen.mode, QFileDialog::AcceptOpen);
         QCOMPARE(message(), QStringLiteral("opened:easy.sdk"));
         QCOMPARE(form->windowTitle(), QStringLiteral("Sudoku-Glomper:easy.sdk"));
-        QCOMPARE(gameName, QStringLiteral("easy.sdk"));
-        QCOMPARE(solveState, ssStart);
+        QCOMPARE(form->session.game.name, QStringLiteral("easy.sdk"));
+        QCOMPARE(form->session.solveState, ssStart);
         QCOMPARE(fieldAt(2, 3).digit, 5);
         QCOMPARE(fieldAt(2, 3).origin, orOriginal);
         QCOMPARE(fieldAt(9, 1).origin, orUser);
@@ -141,7 +139,7 @@ private slots:
     void openShortFileIsAReadError()
     {
         fieldAt(1, 1) = TField{orUser, 4, 0};
-        solveState = ssSolutionShown;
+        form->session.solveState = ssSolutionShown;
         form->setWindowTitle(QStringLiteral("Sudoku-Glomper:before.sdk"));
         open(path("short.sdk"));
         QCOMPARE(message(), QStringLiteral("read error"));
@@ -149,7 +147,7 @@ private slots:
         QCOMPARE(fieldAt(1, 1).digit, 4);
         QCOMPARE(fieldAt(2, 3).digit, 0);
         QCOMPARE(fieldAt(1, 1).options, digitSet(4)); // recalculated all the same
-        QCOMPARE(solveState, ssSolutionShown);
+        QCOMPARE(form->session.solveState, ssSolutionShown);
     }
 
     void cancelledOpenOnlyRecalculates()
@@ -195,7 +193,7 @@ private slots:
         QVERIFY(seen.shown);
         QCOMPARE(message(), QStringLiteral("write error"));
         QCOMPARE(form->windowTitle(), QStringLiteral("Sudoku-Glomper:before.sdk"));
-        QCOMPARE(gameName, QStringLiteral("lost.sdk"));
+        QCOMPARE(form->session.game.name, QStringLiteral("lost.sdk"));
         QVERIFY(!QFileInfo::exists(path("missing")));
     }
 
@@ -217,7 +215,7 @@ private slots:
     // Opening starts the solutions from 1 again; a cancelled or failed open does not.
     void openingRestartsTheSolveCount()
     {
-        gameMode = gmAnalyse;
+        form->session.mode = gmAnalyse;
         solve();
         solve();
         QCOMPARE(message(), QStringLiteral("solution  2"));
@@ -265,7 +263,7 @@ private slots:
     {
         QFETCH(QString, file);
         QFETCH(QString, reason);
-        gameName.clear();
+        form->session.game.name.clear();
         form = openWindow({QStringLiteral("sudoku-glomper"), folder.filePath(file)});
         QMessageBox *report = nullptr;
         QTRY_VERIFY((report = form->findChild<QMessageBox *>(QStringLiteral("startupError"))) &&
@@ -275,7 +273,7 @@ private slots:
         QCOMPARE(form->windowTitle(), QStringLiteral("Soduko glomper"));
         QCOMPARE(message(), QStringLiteral("welcome at the Sudoku-Glomper:"));
         QVERIFY(boardEmpty());
-        QCOMPARE(gameName, QString());
+        QCOMPARE(form->session.game.name, QString());
         QVERIFY(form->isVisible());
         report->accept();
         QTRY_VERIFY(!form->findChild<QMessageBox *>());

@@ -1,7 +1,6 @@
 // The board on a screen of pixel density 2: drawn at the screen's resolution, in the
 // board's own coordinates.
 #include "board/board.h"
-#include "board/window_state.h"
 #include "widgets/PaintSurface.h"
 #include "window_support.h"
 

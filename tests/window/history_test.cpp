@@ -4,7 +4,6 @@
 
 #include "analysis/analysis.h"
 #include "board/board.h"
-#include "board/window_state.h"
 #include "form/history.h"
 #include "game_file.h"
 #include "widgets/PaintSurface.h"
@@ -48,7 +47,7 @@ QPoint optionCentre(int field, int d)
 // Puts a puzzle on the board as its original digits, outside the history.
 void setPuzzle(TForm1 &form, const char *puzzle)
 {
-    placePuzzle(puzzle);
+    placePuzzle(form, puzzle);
     form.drawAllFields();
 }
 
@@ -113,7 +112,7 @@ class HistoryTest : public QObject {
     void press(QAbstractButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
     // The message line, the title and the game's name.
     using Texts = std::array<QString, 3>;
-    Texts texts() const { return {message(), form->windowTitle(), gameName}; }
+    Texts texts() const { return {message(), form->windowTitle(), form->session.game.name}; }
     void chooseMode(SpeedButton *button) { press(button); }
     void setShow(bool ticked)
     {
@@ -167,7 +166,6 @@ private slots:
     void initTestCase() { QVERIFY(folder.isValid()); }
     void init()
     {
-        resetWindowState();
         form = openWindow();
     }
     void cleanup() { form.reset(); }
@@ -202,7 +200,8 @@ void HistoryTest::everyChangeGoesBackAndComesAgain()
         std::function<void()> setup = {};
     };
     const Case cases[] = {
-        {"digit typed", &TForm1::SpeedButton4, [&] { typeDigit(lowestOption(cursorField)); },
+        {"digit typed", &TForm1::SpeedButton4,
+         [&] { typeDigit(lowestOption(form->session.cursorField)); },
          [&] {
              playedGame();
              form->moveCursor(std::uint8_t(emptyField()));
@@ -224,7 +223,7 @@ void HistoryTest::everyChangeGoesBackAndComesAgain()
         {"option added back", &TForm1::SpeedButton4,
          [&] {
              for (unsigned d = 1; d <= 9; ++d)
-                 if (!(fieldOf(cursorField).options & digitSet(d)))
+                 if (!(fieldOf(form->session.cursorField).options & digitSet(d)))
                      return typeDigit(d);
          },
          [&] {
@@ -280,7 +279,6 @@ void HistoryTest::everyChangeGoesBackAndComesAgain()
          [&] { setPuzzle(*form, easyPuzzle); }},
     };
     for (const Case &c : cases) {
-        resetWindowState();
         form = openWindow();
         if (c.mode)
             chooseMode((*form).*c.mode);
@@ -288,12 +286,12 @@ void HistoryTest::everyChangeGoesBackAndComesAgain()
             c.setup();
         else
             playedGame();
-        const TBoardState before = currentBoardState();
+        const TBoardState before = form->stateNow();
         const Texts textsBefore = texts();
         c.change();
-        const TBoardState after = currentBoardState();
+        const TBoardState after = form->stateNow();
         const Texts textsAfter = texts();
-        const TGameMode mode = gameMode;
+        const TGameMode mode = form->session.mode;
         QVERIFY2(boardChanged(before, after), c.name);
 
         // The title, the game's name and, but in play, the message line go back and come
@@ -304,19 +302,19 @@ void HistoryTest::everyChangeGoesBackAndComesAgain()
             return expected;
         };
         undo();
-        QVERIFY2(sameState(currentBoardState(), before), c.name);
+        QVERIFY2(sameState(form->stateNow(), before), c.name);
         const QImage shown = boardPicture(*form);
         form->drawAllFields();
         QVERIFY2(shown == boardPicture(*form), c.name); // redrawn from the board put back
-        QVERIFY2(gameMode == mode, c.name);
+        QVERIFY2(form->session.mode == mode, c.name);
         QVERIFY2(texts() == expectedTexts(textsBefore), c.name);
         redo();
-        QVERIFY2(sameState(currentBoardState(), after), c.name);
+        QVERIFY2(sameState(form->stateNow(), after), c.name);
         QVERIFY2(texts() == expectedTexts(textsAfter), c.name);
         undo();
         redoByY();
-        QVERIFY2(sameState(currentBoardState(), after), c.name);
-        QVERIFY2(gameMode == mode, c.name);
+        QVERIFY2(sameState(form->stateNow(), after), c.name);
+        QVERIFY2(form->session.mode == mode, c.name);
         QVERIFY2(texts() == expectedTexts(textsAfter), c.name);
     }
 }
@@ -326,9 +324,9 @@ void HistoryTest::everyChangeGoesBackAndComesAgain()
 void HistoryTest::stepsThatChangeNothingAreNotRecorded()
 {
     chooseMode(form->SpeedButton8);
-    const TBoardState empty = currentBoardState();
+    const TBoardState empty = form->stateNow();
     typeDigit(5);
-    const TBoardState typed = currentBoardState();
+    const TBoardState typed = form->stateNow();
     key(Qt::Key_Down);
     key(Qt::Key_Right);
     key(Qt::Key_Delete);  // on an empty field
@@ -339,7 +337,7 @@ void HistoryTest::stepsThatChangeNothingAreNotRecorded()
     QCOMPARE(board, typed.fields);
     undo();
     QCOMPARE(board, empty.fields);
-    QCOMPARE(cursorField, std::uint8_t(1));
+    QCOMPARE(form->session.cursorField, std::uint8_t(1));
     QCOMPARE(message(), QStringLiteral("next move..."));
     undo(); // nothing more to undo
     QCOMPARE(board, empty.fields);
@@ -351,13 +349,13 @@ void HistoryTest::aNewChangeDropsWhatCouldBeRedone()
     typeDigit(1);
     typeDigit(2);
     undo();
-    const TBoardState afterUndo = currentBoardState();
+    const TBoardState afterUndo = form->stateNow();
     typeDigit(3);
-    const TBoardState typed = currentBoardState();
+    const TBoardState typed = form->stateNow();
     redo();
-    QVERIFY(sameState(currentBoardState(), typed));
+    QVERIFY(sameState(form->stateNow(), typed));
     undo();
-    QVERIFY(sameState(currentBoardState(), afterUndo));
+    QVERIFY(sameState(form->stateNow(), afterUndo));
     QCOMPARE(fieldOf(1).digit, std::uint8_t(1));
 }
 
@@ -390,13 +388,13 @@ void HistoryTest::undoAfterSolveGoesOnWithTheRightSolution()
     undo();
     undo();
     QCOMPARE(board, solutions[1]);
-    QCOMPARE(solutionCount, std::uint16_t(2));
+    QCOMPARE(form->session.solutionCount, std::uint16_t(2));
     press(form->solveBtn);
     QCOMPARE(board, solutions[2]);
     QCOMPARE(message(), QStringLiteral("solution  3"));
     for (int i = 0; i < 3; ++i)
         undo();
-    QCOMPARE(solveState, ssStart);
+    QCOMPARE(form->session.solveState, ssStart);
     press(form->solveBtn);
     QCOMPARE(board, solutions[0]);
     QCOMPARE(message(), QStringLiteral("solution  1"));
@@ -411,7 +409,7 @@ void HistoryTest::undoAfterSolveGoesOnWithTheRightSolution()
     QCOMPARE(message(), QStringLiteral("no solution"));
     undo();
     QCOMPARE(board, solved);
-    QCOMPARE(solveState, ssSolutionShown);
+    QCOMPARE(form->session.solveState, ssSolutionShown);
     press(form->solveBtn);
     QCOMPARE(message(), QStringLiteral("no solution"));
     undo();
@@ -427,7 +425,7 @@ void HistoryTest::refusedWhileTheAnalysisWaits()
     typeDigit(4);
     undo();
     pauseAnAnalysis(*form);
-    const TBoardState before = currentBoardState();
+    const TBoardState before = form->stateNow();
     const std::pair<int, Qt::KeyboardModifiers> keys[] = {
         {Qt::Key_Z, Qt::ControlModifier},
         {Qt::Key_Y, Qt::ControlModifier},
@@ -436,13 +434,13 @@ void HistoryTest::refusedWhileTheAnalysisWaits()
         form->msglabel->clear();
         key(keyCode, modifiers);
         QCOMPARE(message(), QStringLiteral("analyse in progress, press STOP"));
-        QVERIFY(sameState(currentBoardState(), before));
+        QVERIFY(sameState(form->stateNow(), before));
     }
     // Stopped, the analysis is one step: its undo gives back the board of its GO.
     press(form->exitBtn);
-    QVERIFY(!sameState(currentBoardState(), before));
+    QVERIFY(!sameState(form->stateNow(), before));
     undo();
-    QVERIFY(sameState(currentBoardState(), before));
+    QVERIFY(sameState(form->stateNow(), before));
 }
 
 // GO and an undo that reach the window in one batch are taken in their order: while GO
@@ -451,7 +449,7 @@ void HistoryTest::refusedWhileTheAnalysisWaits()
 void HistoryTest::anUndoQueuedBehindGoWaitsItsTurn()
 {
     pauseAnAnalysis(*form);
-    const TBoardState beforeAnalysis = currentBoardState(); // a find changes no field
+    const TBoardState beforeAnalysis = form->stateNow(); // a find changes no field
     int batches = 0;
     while (form->analysisPaused()) {
         QVERIFY(++batches < 1000);
@@ -470,7 +468,7 @@ void HistoryTest::anUndoQueuedBehindGoWaitsItsTurn()
             QCOMPARE(message(), QStringLiteral("analyse in progress, press STOP"));
     }
     QVERIFY(batches > 1);
-    QVERIFY(sameState(currentBoardState(), beforeAnalysis));
+    QVERIFY(sameState(form->stateNow(), beforeAnalysis));
 }
 
 // Steps beyond the bound are forgotten, oldest first. Digit and Delete in turn: after more
@@ -522,12 +520,12 @@ void HistoryTest::undoInAnalyseLeavesTheCursorOff()
 {
     chooseMode(form->SpeedButton8);
     typeDigit(4);
-    QVERIFY(cursorField != 0);
+    QVERIFY(form->session.cursorField != 0);
     chooseMode(form->SpeedButton5);
     for (const bool undoing : {true, false}) {
         undoing ? undo() : redo();
         QCOMPARE(fieldOf(1).digit, std::uint8_t(undoing ? 0 : 4));
-        QCOMPARE(cursorField, std::uint8_t(0));
+        QCOMPARE(form->session.cursorField, std::uint8_t(0));
         QCOMPARE(countColour(boardPicture(*form), form->PaintBox1->rect(), 0xFFA000), 0);
     }
 }

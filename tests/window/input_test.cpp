@@ -3,8 +3,6 @@
 #include "window_support.h"
 
 #include "board/board.h"
-#include "board/window_state.h"
-#include "form/hover.h"
 #include "widgets/PaintSurface.h"
 #include "widgets/SpeedButton.h"
 
@@ -96,7 +94,6 @@ class InputTest : public QObject {
 private slots:
     void init()
     {
-        resetWindowState();
         form = openWindow();
     }
     void cleanup() { form.reset(); }
@@ -111,8 +108,8 @@ private slots:
             // Strictly inside: x from 1 to 9 and y from 1 to 15 past the text cell's corner.
             for (QPoint inside : {at + QPoint(1, 1), at + QPoint(9, 15), at + QPoint(1, 15)}) {
                 move(inside);
-                QCOMPARE(hoverField, field);
-                QCOMPARE(hoverOption, d);
+                QCOMPARE(form->session.hoverField, field);
+                QCOMPARE(form->session.hoverOption, d);
                 QCOMPARE(redIn(field), 52); // the outline of a 12 × 16 rectangle
                 QCOMPARE(rgbAt(boardPicture(*form), at.x() - 2, at.y() + 8), red);
             }
@@ -120,7 +117,7 @@ private slots:
                  {at + QPoint(0, 8), at + QPoint(10, 8), at + QPoint(5, 0), at + QPoint(5, 16)}) {
                 move(at + QPoint(5, 8));
                 move(outside);
-                QCOMPARE(hoverOption, 0);
+                QCOMPARE(form->session.hoverOption, 0);
                 QCOMPARE(redIn(field), 0); // the old highlight is drawn over in white
                 QCOMPARE(rgbAt(boardPicture(*form), at.x() - 2, at.y() + 8), white);
             }
@@ -137,8 +134,8 @@ private slots:
         QCOMPARE(redIn(2), 52);
         move(fieldCentre(2));
         QCOMPARE(redIn(2), 0);
-        QCOMPARE(hoverField, 2);
-        QCOMPARE(hoverOption, 0);
+        QCOMPARE(form->session.hoverField, 2);
+        QCOMPARE(form->session.hoverOption, 0);
     }
 
     void noHotOptionOutsideFreeFieldsOrMissingOptions()
@@ -156,8 +153,8 @@ private slots:
         for (Case c : {Case{1, 4, false}, Case{1, 5, false}, Case{2, 6, false}, Case{3, 8, false},
                        Case{3, 7, true}, Case{5, 2, true}, Case{4, 4, false}, Case{4, 9, true}}) {
             move(optionCentre(c.field, c.digit));
-            QCOMPARE(hoverField, c.field);
-            QCOMPARE(hoverOption, c.hot ? c.digit : 0);
+            QCOMPARE(form->session.hoverField, c.field);
+            QCOMPARE(form->session.hoverOption, c.hot ? c.digit : 0);
             QCOMPARE(redIn(c.field), c.hot ? 52 : 0);
         }
     }
@@ -186,8 +183,8 @@ private slots:
         setShow(true);
         const QPoint point(4 * 65 + dx, 4 * 65 + dy); // cell of field 41
         click(point);
-        QCOMPARE(hoverField, hits ? 41 : 0);
-        QCOMPARE(cursorField, hits ? 41 : 1);
+        QCOMPARE(form->session.hoverField, hits ? 41 : 0);
+        QCOMPARE(form->session.cursorField, hits ? 41 : 1);
         QCOMPARE(frameShown(*form, 1), !hits);
         for (int field = 1; field <= 81; ++field)
             QCOMPARE(fieldOf(field).digit, 0);
@@ -202,13 +199,13 @@ private slots:
         QTest::mousePress(form->PaintBox1, Qt::LeftButton, {}, optionCentre(9, 3));
         // Beyond the right edge, level with row 1: column 10 must not read as field 10.
         QTest::mouseMove(form->PaintBox1, QPoint(600, 30));
-        QCOMPARE(hoverField, 0);
-        QCOMPARE(hoverOption, 0);
+        QCOMPARE(form->session.hoverField, 0);
+        QCOMPARE(form->session.hoverOption, 0);
         QCOMPARE(redIn(9), 0);
         QTest::mouseMove(form->PaintBox1, QPoint(30, 600));
-        QCOMPARE(hoverField, 0);
+        QCOMPARE(form->session.hoverField, 0);
         QTest::mouseMove(form->PaintBox1, QPoint(-20, 30));
-        QCOMPARE(hoverField, 0);
+        QCOMPARE(form->session.hoverField, 0);
         QTest::mouseRelease(form->PaintBox1, Qt::LeftButton, {}, QPoint(-20, 30));
     }
 
@@ -249,7 +246,7 @@ private slots:
         click(optionCentre(10, 5), button);
         QCOMPARE(fieldOf(10).digit, digit);
         QCOMPARE(fieldOf(10).origin, origin);
-        QCOMPARE(cursorField, cursor);
+        QCOMPARE(form->session.cursorField, cursor);
         QVERIFY(frameShown(*form, cursor));
         QCOMPARE(message(), expectedMessage);
         if (removed) {
@@ -275,7 +272,7 @@ private slots:
         click(optionCentre(30, 6), Qt::RightButton);
         QCOMPARE(fieldOf(30).options, digitSet(6));
         QCOMPARE(fieldOf(30).digit, 0);
-        QCOMPARE(cursorField, 30);
+        QCOMPARE(form->session.cursorField, 30);
     }
 
     void placingOnTheLastFieldWrapsTheCursor()
@@ -284,7 +281,7 @@ private slots:
         setShow(true);
         click(optionCentre(81, 5));
         QCOMPARE(fieldOf(81).digit, 5);
-        QCOMPARE(cursorField, 1);
+        QCOMPARE(form->session.cursorField, 1);
         QVERIFY(frameShown(*form, 1));
     }
 
@@ -292,7 +289,7 @@ private slots:
     {
         chooseMode(form->SpeedButton4);
         click(fieldCentre(50));
-        QCOMPARE(cursorField, 50);
+        QCOMPARE(form->session.cursorField, 50);
         QVERIFY(frameShown(*form, 50));
         // Clicked again where the cursor already is, the frame comes back if it was wiped.
         form->frameField(50, clWhite);
@@ -306,15 +303,15 @@ private slots:
         chooseMode(form->SpeedButton4);
         setShow(true);
         move(optionCentre(20, 2));
-        QCOMPARE(hoverOption, 2);
+        QCOMPARE(form->session.hoverOption, 2);
         setShow(false);
         for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
             click(optionCentre(20, 2), button);
-            QCOMPARE(hoverOption, 0);
+            QCOMPARE(form->session.hoverOption, 0);
             QCOMPARE(redIn(20), 0);
             QCOMPARE(fieldOf(20).digit, 0);
             QCOMPARE(fieldOf(20).options, allOptions);
-            QCOMPARE(cursorField, 20);
+            QCOMPARE(form->session.cursorField, 20);
         }
     }
 
@@ -324,8 +321,8 @@ private slots:
         click(optionCentre(10, 5)); // no mode yet
         chooseMode(form->SpeedButton5);
         click(optionCentre(12, 5));
-        QCOMPARE(hoverField, 0);
-        QCOMPARE(cursorField, 0);
+        QCOMPARE(form->session.hoverField, 0);
+        QCOMPARE(form->session.cursorField, 0);
         QCOMPARE(redIn(12), 0);
         for (int field = 1; field <= 81; ++field)
             QCOMPARE(fieldOf(field).options, allOptions);
@@ -337,14 +334,14 @@ private slots:
         setShow(true);
         click(fieldCentre(40));
         move(optionCentre(40, 3));
-        QCOMPARE(hoverOption, 3);
+        QCOMPARE(form->session.hoverOption, 3);
         type('5'); // fills field 40 under the resting mouse
         QCOMPARE(fieldOf(40).digit, 5);
         QTest::mouseClick(form->PaintBox1, Qt::LeftButton, {}, optionCentre(40, 3));
         QCOMPARE(fieldOf(40).digit, 5);
         QCOMPARE(fieldOf(40).options, digitSet(5));
         QCOMPARE(fieldOf(41).options & digitSet(3), digitSet(3));
-        QCOMPARE(cursorField, 40);
+        QCOMPARE(form->session.cursorField, 40);
     }
 
     // A highlight is taken away only where it still stands, so that moving on never cuts
@@ -417,7 +414,7 @@ private slots:
             QTest::mousePress(mode, Qt::RightButton); // the mode without the look
             form->moveCursor(std::uint8_t(start));
             this->key(key);
-            QCOMPARE(cursorField, end);
+            QCOMPARE(form->session.cursorField, end);
             if (end != 0)
                 QVERIFY(frameShown(*form, end));
             if (start != end && start != 0)
@@ -436,7 +433,7 @@ private slots:
         for (Qt::Key code : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Space})
             key(code);
         type('5');
-        QCOMPARE(cursorField, 0);
+        QCOMPARE(form->session.cursorField, 0);
         QCOMPARE(fieldOf(1).digit, 0);
         QVERIFY(form->msglabel->text() != find);
     }
@@ -471,7 +468,7 @@ private slots:
         fieldOf(81).options &= ~digitSet(4); // removed by hand far away
         form->moveCursor(20);
         key(Qt::Key_Delete);
-        QCOMPARE(cursorField, 20);
+        QCOMPARE(form->session.cursorField, 20);
         QVERIFY(frameShown(*form, 20));
         QCOMPARE(message(), expectedMessage);
         if (!emptied) {
@@ -494,7 +491,7 @@ private slots:
         chooseMode(form->SpeedButton4);
         fieldOf(81).options &= ~digitSet(4);
         key(Qt::Key_Delete); // no cursor
-        QCOMPARE(cursorField, 0);
+        QCOMPARE(form->session.cursorField, 0);
         QCOMPARE(message(), QString("next move..."));
         form->moveCursor(5);
         key(Qt::Key_Delete); // empty field: nothing is recomputed
@@ -511,12 +508,12 @@ private slots:
         }
         for (int field = 1; field <= 81; ++field)
             QCOMPARE(fieldOf(field).digit, 0);
-        QCOMPARE(cursorField, 1);
+        QCOMPARE(form->session.cursorField, 1);
 
         type('5');
         QCOMPARE(fieldOf(1).digit, 5);
         QCOMPARE(fieldOf(1).origin, orUser);
-        QCOMPARE(cursorField, 2);
+        QCOMPARE(form->session.cursorField, 2);
         QCOMPARE(message(), QString("next move..."));
         QCOMPARE(fieldOf(2).options & digitSet(5), 0);
 
@@ -524,17 +521,17 @@ private slots:
         type('5');
         QCOMPARE(fieldOf(2).options & digitSet(5), digitSet(5));
         QCOMPARE(fieldOf(2).digit, 0);
-        QCOMPARE(cursorField, 2);
+        QCOMPARE(form->session.cursorField, 2);
         // Now it can be placed, though it breaks the rules.
         type('5');
         QCOMPARE(fieldOf(2).digit, 5);
-        QCOMPARE(cursorField, 3);
+        QCOMPARE(form->session.cursorField, 3);
 
         // An entered or given digit must be deleted first.
         form->moveCursor(1);
         type('7');
         QCOMPARE(fieldOf(1).digit, 5);
-        QCOMPARE(cursorField, 1);
+        QCOMPARE(form->session.cursorField, 1);
     }
 
     void missingDigitsComeBackOnlyInPlayWithShow_data()
@@ -557,7 +554,7 @@ private slots:
         type('4');
         QCOMPARE(fieldOf(1).options & digitSet(4), 0);
         QCOMPARE(fieldOf(1).digit, 0);
-        QCOMPARE(cursorField, 1);
+        QCOMPARE(form->session.cursorField, 1);
     }
 
     void fullBoardIsSolved_data()

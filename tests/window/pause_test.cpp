@@ -1,6 +1,5 @@
 // The pauses of the analysis in the real window: what every control and key does at the pause
 // that explains a find and at the pause after it is applied.
-#include "board/window_state.h"
 #include "widgets/ClickableImage.h"
 #include "widgets/SpeedButton.h"
 #include "window_support.h"
@@ -98,7 +97,6 @@ class PauseTest : public QObject {
 private slots:
     void init()
     {
-        resetWindowState();
         pages.clear();
         QGuiApplication::clipboard()->setText(QString(81, '1'));
     }
@@ -156,7 +154,7 @@ void PauseTest::actionAtAPause()
         QCOMPARE(said, outcomes().at(action) == Outcome::refused ? busy : shown);
         QCOMPARE(board, boardAtPause);
         QCOMPARE(boardPicture(*form), pictureAtPause);
-        QCOMPARE(gameMode, gmAnalyse);
+        QCOMPARE(form->session.mode, gmAnalyse);
         QVERIFY(pages.isEmpty());
         break;
     case Outcome::redraws:

@@ -3,7 +3,6 @@
 // name a screen reader can say.
 #include "window_support.h"
 
-#include "board/window_state.h"
 #include "widgets/SpeedButton.h"
 
 #include <QCheckBox>
@@ -46,7 +45,6 @@ class ShortcutsTest : public QObject {
 private slots:
     void init()
     {
-        resetWindowState();
         opened.clear();
         form = openWindow();
     }

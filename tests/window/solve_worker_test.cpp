@@ -3,7 +3,6 @@
 // takes no edits, "stop" throws the search away, closing the window ends it and the program,
 // and every answer is the one the search gives on the window's own thread.
 #include "board/board.h"
-#include "board/window_state.h"
 #include "form/board_geometry.h"
 #include "solve/cancel.h"
 #include "solve/ordered_search.h"
@@ -99,7 +98,10 @@ private:
 
     void press() { QTest::mouseClick(form->solveBtn, Qt::LeftButton); }
     QString message() const { return form->msglabel->text(); }
-    Outcome outcome() const { return {board, solveState, solutionCount, message()}; }
+    Outcome outcome() const
+    {
+        return {board, form->session.solveState, form->session.solutionCount, message()};
+    }
     bool busyCursor() const { return form->cursor().shape() == Qt::BusyCursor; }
     // Waits for the running search's answer to be shown (long under Valgrind).
     bool answered()
@@ -110,12 +112,11 @@ private:
 private slots:
     void init()
     {
-        resetWindowState();
         letGo = false;
         pagesOpened.clear();
         form = openWindow();
         form->solveAnswerWait = TForm1::quickAnswerWait;
-        gameMode = gmAnalyse;
+        form->session.mode = gmAnalyse;
     }
     void cleanup()
     {
@@ -157,8 +158,8 @@ private slots:
         letGo = true;
         QVERIFY(answered());
         QCOMPARE(message(), QStringLiteral("solution  1"));
-        QCOMPARE(solveState, ssSolutionShown);
-        QCOMPARE(solutionCount, 1);
+        QCOMPARE(form->session.solveState, ssSolutionShown);
+        QCOMPARE(form->session.solutionCount, 1);
         QVERIFY(!busyCursor());
     }
 
@@ -176,7 +177,7 @@ private slots:
     void commandsRefusedWhileTheSearchRuns()
     {
         QFETCH(QString, control);
-        placePuzzle(slowBoard);
+        placePuzzle(*form, slowBoard);
         fieldOf(2).options = digitSet(2); // recalculate would change this
         bool dialogShown = false;
         QTimer dialogCloser; // a dialog would otherwise wait for ever
@@ -197,8 +198,8 @@ private slots:
         QTest::mouseClick(button, Qt::LeftButton);
         QCOMPARE(message(), QStringLiteral("solve in progress, press STOP"));
         QCOMPARE(outcome().fields, before.fields);
-        QCOMPARE(solveState, ssStart);
-        QCOMPARE(gameMode, gmAnalyse);
+        QCOMPARE(form->session.solveState, ssStart);
+        QCOMPARE(form->session.mode, gmAnalyse);
         QVERIFY(!button->isChecked());
         QVERIFY(!form->optionbox->isChecked()); // GO would tick it
         QVERIFY(form->solveRunning());
@@ -215,8 +216,8 @@ private slots:
         form->optionbox->setChecked(true);
         press();
         const std::array<TField, 81> before = board;
-        gameMode = gmNew;
-        cursorField = 1;
+        form->session.mode = gmNew;
+        form->session.cursorField = 1;
         QTest::keyClick(form.get(), Qt::Key_5);
         QTest::keyClick(form.get(), Qt::Key_Delete);
         QTest::keyClick(form.get(), Qt::Key_Right);
@@ -225,8 +226,8 @@ private slots:
         QTest::mouseMove(form->PaintBox1, option1);
         QTest::mouseClick(form->PaintBox1, Qt::LeftButton, {}, option1);
         QVERIFY(board == before);
-        QCOMPARE(cursorField, 1);
-        gameMode = gmAnalyse;
+        QCOMPARE(form->session.cursorField, 1);
+        form->session.mode = gmAnalyse;
     }
 
     void stopThrowsTheSearchAway_data()
@@ -250,9 +251,9 @@ private slots:
             QVERIFY(answered());
             QCOMPARE(message(), QStringLiteral("solution  1"));
         }
-        solutionCount = 7; // a search from the start would reset it
+        form->session.solutionCount = 7; // a search from the start would reset it
         const Outcome before = outcome();
-        const Outcome expected = directAnswer(solveState, afterASolution ? 7 : 0);
+        const Outcome expected = directAnswer(form->session.solveState, afterASolution ? 7 : 0);
         form->solveWorker->search = heldSearch(*form, searchedFirst);
         press();
         QVERIFY(form->solveRunning());
@@ -275,7 +276,7 @@ private slots:
     // The real search on the slow board, cancelled in the middle.
     void stopEndsTheRealSearch()
     {
-        placePuzzle(slowBoard);
+        placePuzzle(*form, slowBoard);
         const Outcome before = outcome();
         form->solveAnswerWait = std::chrono::milliseconds(0);
         press();
@@ -304,10 +305,11 @@ private slots:
     {
         QFETCH(QString, puzzle);
         QFETCH(int, presses);
-        placePuzzle(puzzle.leftJustified(81, QLatin1Char('.')).toLatin1().constData());
+        placePuzzle(*form, puzzle.leftJustified(81, QLatin1Char('.')).toLatin1().constData());
         form->solveAnswerWait = std::chrono::milliseconds(0);
         for (int n = 1; n <= presses; ++n) {
-            const Outcome expected = directAnswer(solveState, solutionCount);
+            const Outcome expected =
+                directAnswer(form->session.solveState, form->session.solutionCount);
             press();
             QVERIFY(form->solveRunning());
             QVERIFY(answered());

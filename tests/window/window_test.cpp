@@ -1,7 +1,5 @@
 // The main window at start: title, message, controls and their layout.
 #include "board/board.h"
-#include "board/window_state.h"
-#include "form/hover.h"
 #include "widgets/ClickableImage.h"
 #include "widgets/PaintSurface.h"
 #include "widgets/SpeedButton.h"
@@ -31,8 +29,8 @@ void WindowTest::startState()
     auto form = openWindow();
     QCOMPARE(form->windowTitle(), QStringLiteral("Sudoku-Glomper:"));
     QCOMPARE(form->msglabel->text(), QStringLiteral("welcome at the Sudoku-Glomper:"));
-    QCOMPARE(gameMode, gmNone);
-    QCOMPARE(cursorField, 0);
+    QCOMPARE(form->session.mode, gmNone);
+    QCOMPARE(form->session.cursorField, 0);
     QVERIFY(!form->optionbox->isChecked());
     for (SpeedButton *mode : {form->SpeedButton8, form->SpeedButton4, form->SpeedButton5})
         QVERIFY(!mode->isChecked());
@@ -158,30 +156,31 @@ void WindowTest::fixedSizeWindow()
 void WindowTest::clearBoardResetsSelectionOnly()
 {
     auto form = openWindow();
-    gameMode = gmPlay;
-    solutionCount = 7;
-    cursorField = 12;
-    hoverField = 13;
-    hoverOption = 4;
-    solveState = ssSolutionShown;
+    form->session.mode = gmPlay;
+    form->session.solutionCount = 7;
+    form->session.cursorField = 12;
+    form->session.hoverField = 13;
+    form->session.hoverOption = 4;
+    form->session.solveState = ssSolutionShown;
     fieldOf(5) = TField{orUser, 3, digitSet(3)};
     form->setMessage("kept");
     form->setWindowTitle("Sudoku-Glomper:kept.sdk");
+    form->session.game.name = QStringLiteral("kept.sdk");
 
-    clearBoard();
+    form->emptyBoard();
 
     QCOMPARE(fieldOf(5).digit, 0);
     QCOMPARE(fieldOf(5).options, allOptions);
     QCOMPARE(fieldOf(5).origin, orFree);
-    QCOMPARE(cursorField, 0);
-    QCOMPARE(hoverField, 0);
-    QCOMPARE(hoverOption, 0);
-    QCOMPARE(solveState, ssStart);
-    QCOMPARE(gameMode, gmPlay);
-    QCOMPARE(solutionCount, 7);
+    QCOMPARE(form->session.cursorField, 0);
+    QCOMPARE(form->session.hoverField, 0);
+    QCOMPARE(form->session.hoverOption, 0);
+    QCOMPARE(form->session.solveState, ssStart);
+    QCOMPARE(form->session.mode, gmPlay);
+    QCOMPARE(form->session.solutionCount, 7);
     QCOMPARE(form->msglabel->text(), QStringLiteral("kept"));
     QCOMPARE(form->windowTitle(), QStringLiteral("Sudoku-Glomper:kept.sdk"));
-    resetWindowState();
+    QCOMPARE(form->session.game.name, QStringLiteral("kept.sdk"));
 }
 
 QTEST_MAIN(WindowTest)

@@ -1,6 +1,5 @@
 #include "window_support.h"
 
-#include "board/window_state.h"
 #include "widgets/PaintSurface.h"
 #include "widgets/SpeedButton.h"
 
@@ -26,9 +25,9 @@ std::unique_ptr<TForm1> openWindow(const QStringList &arguments)
 
 void pauseAnAnalysis(TForm1 &form)
 {
-    placePuzzle(easyPuzzle);
+    placePuzzle(form, easyPuzzle);
     form.drawAllFields();
-    gameMode = gmAnalyse;
+    form.session.mode = gmAnalyse;
     form.optionbox->setChecked(true);
     QTest::mouseClick(form.GObtn, Qt::LeftButton);
     if (!form.analysisPaused())
@@ -76,9 +75,9 @@ std::unique_ptr<QMimeData> draggedFiles(const QStringList &paths)
     return data;
 }
 
-void placePuzzle(std::string_view puzzle)
+void placePuzzle(TForm1 &form, std::string_view puzzle)
 {
-    clearBoard();
+    form.emptyBoard();
     for (unsigned field = 1; field <= 81 && field <= puzzle.size(); ++field)
         if (const char c = puzzle[field - 1]; c >= '1' && c <= '9')
             fieldOf(field) = TField{orOriginal, std::uint8_t(c - '0'), 0};
