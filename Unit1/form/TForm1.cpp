@@ -4,7 +4,6 @@
 #include "form/history.h"
 #include "form/texts.h"
 #include "version.h"
-#include "widgets/Canvas.h"
 #include "widgets/ClickableImage.h"
 #include "widgets/PaintSurface.h"
 #include "widgets/SpeedButton.h"
@@ -94,7 +93,7 @@ TForm1::TForm1(const QStringList &arguments, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      commandLine(arguments), analysisPlayer(board, *this, [this] { analysisEnded(); })
+      commandLine(arguments)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(texts::titleAtCreation));
@@ -112,6 +111,8 @@ TForm1::TForm1(const QStringList &arguments, QWidget *parent)
     setAcceptDrops(true);
 
     createControls();
+    analysisPlayer =
+        std::make_unique<AnalysisPlayer>(board, *PaintBox1, [this] { analysisEnded(); });
     connectHandlers();
     nameShortcutsInTooltips();
     if (const QScreen *screen = this->screen())
@@ -129,11 +130,10 @@ void TForm1::createControls()
     const QColor red(255, 0, 0), fuchsia(255, 0, 255), maroon(128, 0, 0), purple(128, 0, 128),
         green(0, 128, 0), black(0, 0, 0);
 
-    PaintBox1 = new PaintSurface(585, 585, this);
+    PaintBox1 = new BoardWidget(session, [this] { return optionbox->isChecked(); }, this);
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
     PaintBox1->move(32, 72);
     PaintBox1->setAccessibleName(QString::fromUtf8(texts::boardName));
-    boardCanvas = std::make_unique<Canvas>(&PaintBox1->image(), PaintBox1);
 
     clearBtn = flatButton(this, "clearBtn", {632, 208, 97, 25}, "clear", red);
     SpeedButton4 = modeButton(this, 2, "SpeedButton4", {336, 16, 89, 25}, "play", {});
@@ -176,9 +176,9 @@ void TForm1::createControls()
 
 void TForm1::connectHandlers()
 {
-    connect(PaintBox1, &PaintSurface::mouseDown, this, &TForm1::PaintBox1MouseDown);
-    connect(PaintBox1, &PaintSurface::mouseMove, this, &TForm1::PaintBox1MouseMove);
-    connect(PaintBox1, &PaintSurface::mouseUp, this, &TForm1::PaintBox1MouseUp);
+    connect(PaintBox1, &PaintSurface::mouseDown, this,
+            [this](Qt::MouseButton button) { boardClicked(button); });
+    connect(PaintBox1, &BoardWidget::messageWritten, this, &TForm1::setMessage);
     for (SpeedButton *mode : {SpeedButton8, SpeedButton4, SpeedButton5})
         connect(mode, &SpeedButton::mouseDown, this,
                 [this, mode](Qt::MouseButton button) { SpeedButton1MouseDown(mode, button); });
@@ -222,7 +222,7 @@ void TForm1::emptyBoard()
 
 void TForm1::FormClose()
 {
-    analysisPlayer.stop();
+    analysisPlayer->stop();
     endSolveSearch();
 }
 
@@ -251,7 +251,7 @@ bool TForm1::analyseBusy()
 void TForm1::exitBtnClick()
 {
     stopSolveSearch();
-    analysisPlayer.stop();
+    analysisPlayer->stop();
 }
 
 // Showing the window is when the platform asks for the board to be painted; the board
@@ -259,12 +259,12 @@ void TForm1::exitBtnClick()
 void TForm1::showEvent(QShowEvent *event)
 {
     PaintBox1->matchScreen();
-    PaintBox1Paint();
+    PaintBox1->paintBoard();
     if (QWindow *window = windowHandle(); window && !screenWatched) {
         screenWatched = true;
         connect(window, &QWindow::screenChanged, this, [this] {
             if (PaintBox1->matchScreen())
-                PaintBox1Paint();
+                PaintBox1->paintBoard();
         });
     }
     QWidget::showEvent(event);
@@ -275,9 +275,22 @@ void TForm1::keyPressEvent(QKeyEvent *event)
     if (runShortcut(*event))
         return;
     const TStepRecorder step(*this); // a key that changes the board is one step
-    FormKeyDown(event->key());
+    if (solveRunning())
+        return; // the search's answer would overwrite any edit
+    if (session.mode == gmAnalyse && event->key() == Qt::Key_Space)
+        analysisPlayer->goOn(); // goes on with a waiting analysis
+    PaintBox1->keyDown(event->key());
     if (!event->text().isEmpty())
-        FormKeyPress(event->text().front());
+        PaintBox1->keyPress(event->text().front());
+}
+
+// While a search of the solve command runs, its answer would overwrite any edit: the board
+// takes none.
+void TForm1::boardClicked(Qt::MouseButton button)
+{
+    const TStepRecorder step(*this);
+    if (!solveRunning())
+        PaintBox1->click(button);
 }
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)

@@ -1,13 +1,14 @@
-// The main window: its controls, the board's drawing, the analysis it shows step by step,
-// and the handlers through which every user action enters.
+// The main window: its controls and the handlers through which every user action enters. The
+// board on the screen (board_widget.h), the solve command's search (solve_worker.h) and the
+// analysis shown step by step (analysis_player.h) are parts of their own that it holds.
 #pragma once
 
 #include "form/analysis_player.h"
+#include "form/board_widget.h"
 #include "form/history.h"
 #include "form/solve_worker.h"
 #include "form/window_session.h"
 #include "puzzle_text.h"
-#include "view.h"
 
 #include <QRect>
 #include <QStringList>
@@ -16,9 +17,7 @@
 #include <chrono>
 #include <memory>
 
-class Canvas;
 class ClickableImage;
-class PaintSurface;
 class SpeedButton;
 class QCheckBox;
 class QFileDialog;
@@ -26,7 +25,7 @@ class QLabel;
 class QPushButton;
 class QUndoStack;
 
-class TForm1 : public QWidget, public BoardView {
+class TForm1 : public QWidget {
     Q_OBJECT
 public:
     // arguments: the command line, argument 0 being the program's path.
@@ -34,7 +33,7 @@ public:
     ~TForm1() override;
 
     // The controls, by their names in the window's layout.
-    PaintSurface *PaintBox1;
+    BoardWidget *PaintBox1;
     SpeedButton *clearBtn;
     SpeedButton *SpeedButton4; // "play"
     SpeedButton *SpeedButton5; // "analyse"
@@ -65,10 +64,10 @@ public:
     void emptyBoard();
 
     // Message line and command guard.
-    void setMessage(const std::string &text) override;
+    void setMessage(const std::string &text);
     bool analyseBusy();
     // True while an analysis waits at a pause for GO, the space key or "stop".
-    bool analysisPaused() const { return analysisPlayer.running(); }
+    bool analysisPaused() const { return analysisPlayer->running(); }
 
     // The solve command's search runs on the worker's thread. A press waits solveAnswerWait
     // for the answer and goes on without it after that (a zero wait: at once); tests shorten
@@ -79,29 +78,11 @@ public:
     std::chrono::milliseconds solveAnswerWait = quickAnswerWait;
     SolveWorker *solveWorker;
 
-    // Board drawing.
-    QRect fieldRect(std::uint8_t field) const;
-    void clearField(std::uint8_t field, TColor colour);
-    void drawFieldContent(std::uint8_t field);
-    void drawField(std::uint8_t field) override;
-    void drawAllFields() override;
-    void drawGrid();
-    void frameField(std::uint8_t field, TColor colour) override;
-    void moveCursor(std::uint8_t field) override;
-    void markOption(std::uint8_t field, std::uint8_t digit, TColor colour) override;
-    void crossOption(std::uint8_t field, std::uint8_t digit) override;
-    void drawTrialDigit(std::uint8_t field, std::uint8_t digit) override;
-    void PaintBox1Paint();
-
     // Handlers.
     void FormCreate();
     void FormClose();
     void FormPaint();
-    void FormKeyDown(int key);
-    void FormKeyPress(QChar key);
-    void PaintBox1MouseDown(Qt::MouseButton button, QPoint point);
-    void PaintBox1MouseMove(Qt::MouseButtons buttons, QPoint point);
-    void PaintBox1MouseUp(Qt::MouseButton button, QPoint point);
+    void boardClicked(Qt::MouseButton button);
     void SpeedButton1MouseDown(SpeedButton *sender, Qt::MouseButton button);
     void clearBtnClick();
     void orgBtnClick();
@@ -156,17 +137,6 @@ private:
     bool runShortcut(const QKeyEvent &event);
     void nameShortcutsInTooltips();
 
-    // Editing on the board by mouse and keys.
-    static std::uint8_t fieldAtPoint(int x, int y);
-    std::uint8_t hotOption(std::uint8_t field, int x, int y) const;
-    void trackHover(int x, int y);
-    void eraseHoverHighlight();
-    void placeDigit(std::uint8_t field, std::uint8_t digit);
-    void removeOption(std::uint8_t field, std::uint8_t digit);
-    void addOption(std::uint8_t field, std::uint8_t digit);
-    void advanceCursor();
-    void deleteDigit();
-
     // The solve command: its search on the worker, and how the window shows the answer.
     void startSolveSearch();
     void solveAnswered(const TSolveAnswer &answer);
@@ -176,13 +146,9 @@ private:
 
     QStringList commandLine;
     bool screenWatched = false;
-    // Whether the red highlight of hoverOption stands on the board: drawn, and its field not
-    // drawn anew since.
-    bool hoverHighlighted = false;
-    std::unique_ptr<Canvas> boardCanvas;
     QUndoStack *history;
     // The running analysis, and the board before its GO: the whole analysis is one step of
     // the history.
-    AnalysisPlayer analysisPlayer;
+    std::unique_ptr<AnalysisPlayer> analysisPlayer;
     TBoardState boardBeforeAnalysis{};
 };

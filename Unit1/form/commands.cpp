@@ -15,14 +15,14 @@ void TForm1::SpeedButton1MouseDown(SpeedButton *sender, Qt::MouseButton button)
     session.mode = TGameMode(sender->tag());
     switch (session.mode) {
     case gmNew:
-        moveCursor(1);
+        PaintBox1->moveCursor(1);
         setMessage(texts::enterNewGame);
         break;
     case gmPlay:
         setMessage(texts::yourMove);
         break;
     case gmAnalyse:
-        moveCursor(0);
+        PaintBox1->moveCursor(0);
         setMessage(texts::pressGoToAnalyse);
         break;
     case gmNone: // no mode button has this tag
@@ -36,9 +36,9 @@ void TForm1::clearBtnClick()
         return;
     const TStepRecorder step(*this);
     emptyBoard();
-    drawAllFields();
+    PaintBox1->drawAllFields();
     if (session.mode == gmNew || session.mode == gmPlay)
-        moveCursor(1);
+        PaintBox1->moveCursor(1);
     session.solveState = ssStart;
     setMessage("");
     setTitle();
@@ -55,7 +55,7 @@ void TForm1::orgBtnClick()
             field.digit = 0;
         }
     recalcOptions();
-    drawAllFields();
+    PaintBox1->drawAllFields();
     session.solveState = ssStart;
     setMessage("");
 }
@@ -69,7 +69,7 @@ void TForm1::userBtnClick()
     for (TField &field : board)
         if (field.origin == orFree)
             field.digit = 0;
-    drawAllFields();
+    PaintBox1->drawAllFields();
     session.solveState = ssStart;
     setMessage("");
 }
@@ -80,13 +80,13 @@ void TForm1::recalcbuttonClick()
         return;
     const TStepRecorder step(*this);
     recalcOptions();
-    drawAllFields();
+    PaintBox1->drawAllFields();
 }
 
 void TForm1::optionboxClick()
 {
     takeFocusFromControls();
-    drawAllFields();
+    PaintBox1->drawAllFields();
 }
 
 void TForm1::helpBtnClick()

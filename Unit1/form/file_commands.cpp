@@ -78,7 +78,7 @@ void TForm1::openFrom(const TAskPath &askPath)
         setTitle();
     }
     recalcOptions();
-    drawAllFields();
+    PaintBox1->drawAllFields();
 }
 
 void TForm1::saveBtnClick()

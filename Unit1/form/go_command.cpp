@@ -16,16 +16,16 @@ void TForm1::GObtnClick()
     }
     if (!optionbox->isChecked()) {
         optionbox->setChecked(true);
-        drawAllFields();
+        PaintBox1->drawAllFields();
         setMessage(texts::pressGo);
         return;
     }
     if (analysisPaused())
-        return analysisPlayer.goOn();
+        return analysisPlayer->goOn();
     disableNewPlay();
-    moveCursor(0);
+    PaintBox1->moveCursor(0);
     boardBeforeAnalysis = stateNow();
-    analysisPlayer.start();
+    analysisPlayer->start();
 }
 
 void TForm1::analysisEnded()

@@ -69,8 +69,9 @@ void TForm1::restoreBoardState(const TBoardState &state)
     board = state.fields;
     session.solveState = state.solveState;
     session.solutionCount = state.solutionCount;
-    moveCursor(session.mode == gmAnalyse ? 0 : state.cursorField); // analyse shows no cursor
-    drawAllFields();
+    // "analyse" shows no cursor.
+    PaintBox1->moveCursor(session.mode == gmAnalyse ? 0 : state.cursorField);
+    PaintBox1->drawAllFields();
     session.game.name = state.texts.gameName;
     setWindowTitle(state.texts.title);
     if (session.mode == gmPlay)

@@ -71,7 +71,7 @@ void TForm1::showSolveAnswer(const TSolveAnswer &answer)
         ++session.solutionCount;
         setMessage(texts::solutionNumber + std::to_string(session.solutionCount));
     }
-    drawAllFields();
+    PaintBox1->drawAllFields();
 }
 
 // Closing the window, and "stop": the running search is thrown away.

@@ -34,7 +34,7 @@ std::string lineOf(const char *file, int line)
 void loadPuzzle(TForm1 &form, const std::string &puzzle)
 {
     placePuzzle(form, puzzle);
-    form.drawAllFields();
+    form.PaintBox1->drawAllFields();
 }
 
 } // namespace
@@ -83,7 +83,7 @@ private slots:
         loadPuzzle(*form, lineOf("sudoku_exchange_easy_500.txt", 0));
         form->session.mode = gmAnalyse;
         form->optionbox->setChecked(true);
-        form->moveCursor(12);
+        form->PaintBox1->moveCursor(12);
         PauseWatcher watcher(*form);
         bool disabledAtPauses = true;
         watcher.act = [&](int) {
@@ -158,11 +158,11 @@ private slots:
         loadPuzzle(*form, lineOf("sudoku_exchange_easy_500.txt", 0));
         form->session.mode = gmAnalyse;
         form->optionbox->setChecked(true);
-        form->PaintBox1Paint();
+        form->PaintBox1->paintBoard();
         PauseWatcher watcher(*form);
         int greenAtFirst = -1, greenAtSecond = -1;
         // Row 1, position 3 (field 3): its hidden single gets a green mark.
-        const QRect field3 = form->fieldRect(3);
+        const QRect field3 = form->PaintBox1->fieldRect(3);
         watcher.act = [&](int pause) {
             const int green = countColour(boardPicture(*form), field3, 0x00D000);
             (pause == 1 ? greenAtFirst : greenAtSecond) = green;

@@ -55,7 +55,7 @@ void someGame(TForm1 &form)
     form.emptyBoard();
     fieldOf(81) = {orOriginal, 2, 0};
     recalcOptions();
-    form.drawAllFields();
+    form.PaintBox1->drawAllFields();
 }
 
 } // namespace
@@ -112,7 +112,7 @@ void ClipboardTest::pasteReadsEveryForm()
 {
     QFETCH(QString, text);
     form->session.mode = gmPlay;
-    form->moveCursor(40);
+    form->PaintBox1->moveCursor(40);
     form->session.solveState = ssSolutionShown;
     clipboard().setText(text);
     paste();

@@ -80,7 +80,7 @@ class CommandsTest : public QObject {
         fieldOf(21).digit = 7; // the solver writes digits only
         form->session.solveState = ssSolutionShown;
         form->optionbox->setChecked(true);
-        form->drawAllFields();
+        form->PaintBox1->drawAllFields();
         form->setMessage("solution  1");
     }
 
@@ -137,7 +137,7 @@ private slots:
     void modeChangesAndTheCursor()
     {
         press(form->SpeedButton8);
-        form->moveCursor(23);
+        form->PaintBox1->moveCursor(23);
         press(form->SpeedButton4);
         QCOMPARE(form->session.cursorField, 23);
         QVERIFY(frameShown(*form, 23));
@@ -250,7 +250,7 @@ private slots:
         QFETCH(int, cursor);
         if (!mode.isEmpty())
             press(modeButton(mode));
-        form->moveCursor(40);
+        form->PaintBox1->moveCursor(40);
         form->setWindowTitle("Sudoku-Glomper:game.sdk");
         form->session.hoverField = 40;
         form->session.hoverOption = 2;
@@ -266,7 +266,7 @@ private slots:
     void showDrawsAndHidesTheOptions()
     {
         fieldOf(1) = {orOriginal, 5, digitSet(5)};
-        form->drawAllFields();
+        form->PaintBox1->drawAllFields();
         QCOMPARE(pixelsIn(*form, 2, gray), 0);
         QTest::mouseClick(form->optionbox, Qt::LeftButton);
         QVERIFY(form->optionbox->isChecked());
@@ -283,7 +283,7 @@ private slots:
         press(form->SpeedButton5);
         pauseAnAnalysis(*form);
         form->session.solveState = ssSolutionShown;
-        form->drawAllFields(); // the board as it stands, without the find's marks
+        form->PaintBox1->drawAllFields(); // the board as it stands, without the find's marks
         const auto boardBefore = board;
         const QImage pictureBefore = boardPicture(*form);
         const QString explained = message();

@@ -175,7 +175,7 @@ public:
             window.session.mode = shown.mode;
             window.session.cursorField = shown.cursorField;
             window.optionbox->setChecked(showOptions);
-            window.PaintBox1Paint();
+            window.PaintBox1->paintBoard();
             lastDrawnFrom = drawnFrom;
         }
         return surface;
@@ -186,7 +186,7 @@ public:
     {
         const QRect box = optionBox(field, digit);
         underFrames.append({box, image().copy(box)});
-        window.markOption(field, digit, colour);
+        window.PaintBox1->markOption(field, digit, colour);
     }
 
     // The repaint with the frames drawn over it.
@@ -195,7 +195,7 @@ public:
     // The box of an option's hover highlight, in the image's pixels.
     QRect optionBox(std::uint8_t field, std::uint8_t digit)
     {
-        const QRect inner = window.fieldRect(field);
+        const QRect inner = window.PaintBox1->fieldRect(field);
         const QRectF box(inner.left() + optionOffsetX[digit] - 2,
                          inner.top() + optionOffsetY[digit], 12, 16);
         const qreal ratio = image().devicePixelRatio();

@@ -132,7 +132,8 @@ private slots:
         QCOMPARE(fieldAt(2, 3).origin, orOriginal);
         QCOMPARE(fieldAt(9, 1).origin, orUser);
         QCOMPARE(fieldAt(2, 1).options, TOptions(allOptions & ~digitSet(5) & ~digitSet(8)));
-        QVERIFY(countColour(boardPicture(*form), form->fieldRect(fieldNr(2, 3)), maroon) > 0);
+        QVERIFY(countColour(boardPicture(*form), form->PaintBox1->fieldRect(fieldNr(2, 3)),
+                            maroon) > 0);
     }
 
     // A failed open resets the title, so the window shows the title of a game first.
@@ -238,7 +239,8 @@ private slots:
         QCOMPARE(message(), QStringLiteral("welcome at the Sudoku-Glomper:"));
         QCOMPARE(fieldAt(2, 3).digit, 5);
         QCOMPARE(fieldAt(2, 1).options, TOptions(allOptions & ~digitSet(5) & ~digitSet(8)));
-        QVERIFY(countColour(boardPicture(*form), form->fieldRect(fieldNr(2, 3)), maroon) > 0);
+        QVERIFY(countColour(boardPicture(*form), form->PaintBox1->fieldRect(fieldNr(2, 3)),
+                            maroon) > 0);
     }
 
     void startWithAnEmptyArgument()

@@ -29,7 +29,7 @@ void HiDpiTest::gridAndDigitWhereTheGeometrySays()
 {
     auto form = openWindow();
     fieldOf(41) = TField{orOriginal, 8, digitSet(8)};
-    form->drawField(41);
+    form->PaintBox1->drawField(41);
     const QImage picture = boardPicture(*form);
     QCOMPARE(picture.size(), QSize(1170, 1170));
     const int y = 60; // inside row 1

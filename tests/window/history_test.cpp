@@ -48,7 +48,7 @@ QPoint optionCentre(int field, int d)
 void setPuzzle(TForm1 &form, const char *puzzle)
 {
     placePuzzle(form, puzzle);
-    form.drawAllFields();
+    form.PaintBox1->drawAllFields();
 }
 
 // The first empty field, from `from` on.
@@ -141,7 +141,7 @@ class HistoryTest : public QObject {
         const unsigned trimmed = emptyField(40);
         fieldOf(trimmed).options &= TOptions(~digitSet(lowestOption(trimmed)));
         fieldOf(emptyField()).digit = 9;
-        form->drawAllFields();
+        form->PaintBox1->drawAllFields();
     }
 
     // Presses space at every pause of the analysis, as a person going on would; once, at
@@ -204,7 +204,7 @@ void HistoryTest::everyChangeGoesBackAndComesAgain()
          [&] { typeDigit(lowestOption(form->session.cursorField)); },
          [&] {
              playedGame();
-             form->moveCursor(std::uint8_t(emptyField()));
+             form->PaintBox1->moveCursor(std::uint8_t(emptyField()));
          }},
         {"digit clicked", &TForm1::SpeedButton8,
          [&] {
@@ -229,14 +229,15 @@ void HistoryTest::everyChangeGoesBackAndComesAgain()
          [&] {
              playedGame();
              setShow(true);
-             form->moveCursor(std::uint8_t(emptyField(40))); // playedGame took an option here
+             // playedGame took an option here
+             form->PaintBox1->moveCursor(std::uint8_t(emptyField(40)));
          }},
         {"Delete", &TForm1::SpeedButton4, [&] { key(Qt::Key_Delete); },
          [&] {
              playedGame();
              for (unsigned field = 1; field <= 81; ++field)
                  if (fieldOf(field).origin == orUser)
-                     form->moveCursor(std::uint8_t(field));
+                     form->PaintBox1->moveCursor(std::uint8_t(field));
          }},
         {"clear", &TForm1::SpeedButton4, [&] { press(form->clearBtn); }},
         {"original", nullptr, [&] { press(form->orgBtn); }},
@@ -304,7 +305,7 @@ void HistoryTest::everyChangeGoesBackAndComesAgain()
         undo();
         QVERIFY2(sameState(form->stateNow(), before), c.name);
         const QImage shown = boardPicture(*form);
-        form->drawAllFields();
+        form->PaintBox1->drawAllFields();
         QVERIFY2(shown == boardPicture(*form), c.name); // redrawn from the board put back
         QVERIFY2(form->session.mode == mode, c.name);
         QVERIFY2(texts() == expectedTexts(textsBefore), c.name);
@@ -502,7 +503,7 @@ void HistoryTest::inPlayAStepSaysWhetherTheBoardIsFull()
         "15872346936795482129481637561923854748569713273214598697638125484157269352346971.");
     chooseMode(form->SpeedButton4);
     key(Qt::Key_V, Qt::ControlModifier);
-    form->moveCursor(81);
+    form->PaintBox1->moveCursor(81);
     typeDigit(8);
     QCOMPARE(message(), QStringLiteral("game solved"));
     undo();

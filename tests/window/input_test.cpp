@@ -88,7 +88,7 @@ class InputTest : public QObject {
             fieldOf(field).origin = origin;
         }
         recalcOptions();
-        form->drawAllFields();
+        form->PaintBox1->drawAllFields();
     }
 
 private slots:
@@ -145,7 +145,7 @@ private slots:
         loadDigits({{1, 4, orOriginal}, {2, 6, orUser}});
         fieldOf(3).options &= ~digitSet(8);
         fieldOf(5).digit = 9; // a solver's digit: its field stays free
-        form->drawAllFields();
+        form->PaintBox1->drawAllFields();
         struct Case {
             int field, digit;
             bool hot;
@@ -268,7 +268,7 @@ private slots:
         chooseMode(form->SpeedButton4);
         setShow(true);
         fieldOf(30).options = digitSet(6);
-        form->drawAllFields();
+        form->PaintBox1->drawAllFields();
         click(optionCentre(30, 6), Qt::RightButton);
         QCOMPARE(fieldOf(30).options, digitSet(6));
         QCOMPARE(fieldOf(30).digit, 0);
@@ -292,7 +292,7 @@ private slots:
         QCOMPARE(form->session.cursorField, 50);
         QVERIFY(frameShown(*form, 50));
         // Clicked again where the cursor already is, the frame comes back if it was wiped.
-        form->frameField(50, clWhite);
+        form->PaintBox1->frameField(50, clWhite);
         QVERIFY(!frameShown(*form, 50));
         click(fieldCentre(50));
         QVERIFY(frameShown(*form, 50));
@@ -370,14 +370,14 @@ private slots:
             QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         } else {
             fieldOf(field).digit = 8; // as a solve answer leaves it: origin free, options kept
-            form->drawAllFields();
+            form->PaintBox1->drawAllFields();
             move(optionCentre(field, 5));
             QCOMPARE(redIn(field), 52);
         }
         QCOMPARE(fieldOf(field).digit, 8);
         move(fieldCentre(field + 1));
         const QImage shown = boardPicture(*form);
-        form->PaintBox1Paint();
+        form->PaintBox1->paintBoard();
         QCOMPARE(shown, boardPicture(*form));
     }
 
@@ -412,7 +412,7 @@ private slots:
         QFETCH(int, end);
         for (SpeedButton *mode : {form->SpeedButton8, form->SpeedButton4}) {
             QTest::mousePress(mode, Qt::RightButton); // the mode without the look
-            form->moveCursor(std::uint8_t(start));
+            form->PaintBox1->moveCursor(std::uint8_t(start));
             this->key(key);
             QCOMPARE(form->session.cursorField, end);
             if (end != 0)
@@ -466,7 +466,7 @@ private slots:
         setShow(true);
         loadDigits({{20, 7, std::uint8_t(origin)}, {65, 3, orOriginal}});
         fieldOf(81).options &= ~digitSet(4); // removed by hand far away
-        form->moveCursor(20);
+        form->PaintBox1->moveCursor(20);
         key(Qt::Key_Delete);
         QCOMPARE(form->session.cursorField, 20);
         QVERIFY(frameShown(*form, 20));
@@ -493,7 +493,7 @@ private slots:
         key(Qt::Key_Delete); // no cursor
         QCOMPARE(form->session.cursorField, 0);
         QCOMPARE(message(), QString("next move..."));
-        form->moveCursor(5);
+        form->PaintBox1->moveCursor(5);
         key(Qt::Key_Delete); // empty field: nothing is recomputed
         QCOMPARE(fieldOf(81).options & digitSet(4), 0);
     }
@@ -504,7 +504,7 @@ private slots:
         setShow(true);
         for (char ignored : {'5', '0', 'a'}) { // without a cursor, or not a digit 1 to 9
             type(ignored);
-            form->moveCursor(1);
+            form->PaintBox1->moveCursor(1);
         }
         for (int field = 1; field <= 81; ++field)
             QCOMPARE(fieldOf(field).digit, 0);
@@ -528,7 +528,7 @@ private slots:
         QCOMPARE(form->session.cursorField, 3);
 
         // An entered or given digit must be deleted first.
-        form->moveCursor(1);
+        form->PaintBox1->moveCursor(1);
         type('7');
         QCOMPARE(fieldOf(1).digit, 5);
         QCOMPARE(form->session.cursorField, 1);
@@ -550,7 +550,7 @@ private slots:
         chooseMode(mode == int(gmNew) ? form->SpeedButton8 : form->SpeedButton4);
         setShow(show);
         loadDigits({{9, 4, orOriginal}});
-        form->moveCursor(1);
+        form->PaintBox1->moveCursor(1);
         type('4');
         QCOMPARE(fieldOf(1).options & digitSet(4), 0);
         QCOMPARE(fieldOf(1).digit, 0);
@@ -575,7 +575,7 @@ private slots:
             fieldOf(field).origin = orOriginal;
         }
         recalcOptions();
-        form->moveCursor(81);
+        form->PaintBox1->moveCursor(81);
         const char last = keepRules ? char('0' + (8 * 3 + 8 / 3 + 8) % 9 + 1) : '2';
         QCOMPARE(fieldOf(81).options & digitSet(last - '0'), digitSet(last - '0'));
         type(last);

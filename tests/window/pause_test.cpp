@@ -166,7 +166,7 @@ void PauseTest::actionAtAPause()
         const QImage redrawn = boardPicture(*form);
         if (pause == 1) // the find's marks are gone
             QVERIFY(redrawn != pictureAtPause);
-        form->drawAllFields();
+        form->PaintBox1->drawAllFields();
         QCOMPARE(boardPicture(*form), redrawn);
         break;
     }

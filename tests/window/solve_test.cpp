@@ -22,7 +22,7 @@ QString boardDigits()
 // Fuchsia pixels in the field: the solver's digits.
 int fuchsiaIn(TForm1 &form, unsigned field)
 {
-    return countColour(boardPicture(form), form.fieldRect(std::uint8_t(field)), fuchsia);
+    return countColour(boardPicture(form), form.PaintBox1->fieldRect(std::uint8_t(field)), fuchsia);
 }
 
 } // namespace
@@ -64,7 +64,7 @@ private slots:
         const char *puzzle = "8.........95.......67.........472968...913245...856137....9.716..."
                              "6.8492......583";
         placePuzzle(*form, puzzle);
-        form->drawAllFields();
+        form->PaintBox1->drawAllFields();
         for (int n = 1; n <= 3; ++n) {
             press();
             QCOMPARE(message(), QStringLiteral("solution  %1").arg(n));

@@ -221,8 +221,8 @@ private slots:
         QTest::keyClick(form.get(), Qt::Key_5);
         QTest::keyClick(form.get(), Qt::Key_Delete);
         QTest::keyClick(form.get(), Qt::Key_Right);
-        const QPoint option1 =
-            form->fieldRect(10).topLeft() + QPoint(optionOffsetX[1] + 5, optionOffsetY[1] + 8);
+        const QPoint option1 = form->PaintBox1->fieldRect(10).topLeft() +
+                               QPoint(optionOffsetX[1] + 5, optionOffsetY[1] + 8);
         QTest::mouseMove(form->PaintBox1, option1);
         QTest::mouseClick(form->PaintBox1, Qt::LeftButton, {}, option1);
         QVERIFY(board == before);

@@ -42,7 +42,7 @@ void WindowTest::startState()
     // Every field is drawn empty: the centre of each is white.
     const QImage picture = boardPicture(*form);
     for (int field = 1; field <= 81; ++field) {
-        const QRect inner = form->fieldRect(field);
+        const QRect inner = form->PaintBox1->fieldRect(field);
         QCOMPARE(countColour(picture, inner, qRgb(255, 255, 255)), 61 * 61);
     }
 }

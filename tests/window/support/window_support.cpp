@@ -26,7 +26,7 @@ std::unique_ptr<TForm1> openWindow(const QStringList &arguments)
 void pauseAnAnalysis(TForm1 &form)
 {
     placePuzzle(form, easyPuzzle);
-    form.drawAllFields();
+    form.PaintBox1->drawAllFields();
     form.session.mode = gmAnalyse;
     form.optionbox->setChecked(true);
     QTest::mouseClick(form.GObtn, Qt::LeftButton);
