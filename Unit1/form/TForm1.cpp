@@ -112,12 +112,12 @@ TForm1::TForm1(const QStringList &arguments, QWidget *parent)
 
     createControls();
     analysisPlayer =
-        std::make_unique<AnalysisPlayer>(board, *PaintBox1, [this] { analysisEnded(); });
+        std::make_unique<AnalysisPlayer>(board, *boardWidget, [this] { analysisEnded(); });
     connectHandlers();
     nameShortcutsInTooltips();
     if (const QScreen *screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
-    FormCreate();
+    startUp();
 }
 
 TForm1::~TForm1()
@@ -130,70 +130,71 @@ void TForm1::createControls()
     const QColor red(255, 0, 0), fuchsia(255, 0, 255), maroon(128, 0, 0), purple(128, 0, 128),
         green(0, 128, 0), black(0, 0, 0);
 
-    PaintBox1 = new BoardWidget(session, [this] { return optionbox->isChecked(); }, this);
-    PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
-    PaintBox1->move(32, 72);
-    PaintBox1->setAccessibleName(QString::fromUtf8(texts::boardName));
+    const auto optionsShown = [this] { return showOptionsBox->isChecked(); };
+    boardWidget = new BoardWidget(session, optionsShown, this);
+    boardWidget->setObjectName(QStringLiteral("PaintBox1"));
+    boardWidget->move(32, 72);
+    boardWidget->setAccessibleName(QString::fromUtf8(texts::boardName));
 
-    clearBtn = flatButton(this, "clearBtn", {632, 208, 97, 25}, "clear", red);
-    SpeedButton4 = modeButton(this, 2, "SpeedButton4", {336, 16, 89, 25}, "play", {});
-    SpeedButton5 = modeButton(this, 3, "SpeedButton5", {440, 16, 81, 25}, "analyse", fuchsia);
-    GObtn = flatButton(this, "GObtn", {632, 632, 97, 25}, "GO", fuchsia);
-    msglabel = label(this, "msglabel", {16, 680, 713, 25}, nullptr, 16);
-    msglabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    msglabel->setWordWrap(false);
-    msglabel->setAccessibleName(QString::fromUtf8(texts::messageLineName));
-    SpeedButton8 = modeButton(this, 1, "SpeedButton8", {240, 16, 81, 25}, "new", maroon);
-    orgBtn = flatButton(this, "orgBtn", {632, 240, 97, 25}, "original", maroon);
-    solveBtn = flatButton(this, "solveBtn", {632, 592, 97, 25}, "solve", fuchsia);
-    userBtn = flatButton(this, "userBtn", {632, 272, 97, 25}, "org. user", black);
-    plinvark = new ClickableImage(this);
-    plinvark->setObjectName(QStringLiteral("plinvark"));
-    plinvark->setGeometry(664, 16, 79, 19);
-    plinvark->setPixmap(drawLogo());
-    plinvark->setAccessibleName(QString::fromUtf8(texts::logoName));
-    exitBtn = flatButton(this, "exitBtn", {632, 544, 97, 30}, "stop", purple);
-    Label1 = label(this, "Label1", {632, 520, 50, 17}, "analyse", 15, black);
+    clearButton = flatButton(this, "clearBtn", {632, 208, 97, 25}, "clear", red);
+    playButton = modeButton(this, 2, "SpeedButton4", {336, 16, 89, 25}, "play", {});
+    analyseButton = modeButton(this, 3, "SpeedButton5", {440, 16, 81, 25}, "analyse", fuchsia);
+    goButton = flatButton(this, "GObtn", {632, 632, 97, 25}, "GO", fuchsia);
+    messageLine = label(this, "msglabel", {16, 680, 713, 25}, nullptr, 16);
+    messageLine->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    messageLine->setWordWrap(false);
+    messageLine->setAccessibleName(QString::fromUtf8(texts::messageLineName));
+    newButton = modeButton(this, 1, "SpeedButton8", {240, 16, 81, 25}, "new", maroon);
+    originalButton = flatButton(this, "orgBtn", {632, 240, 97, 25}, "original", maroon);
+    solveButton = flatButton(this, "solveBtn", {632, 592, 97, 25}, "solve", fuchsia);
+    originalAndUserButton = flatButton(this, "userBtn", {632, 272, 97, 25}, "org. user", black);
+    logo = new ClickableImage(this);
+    logo->setObjectName(QStringLiteral("plinvark"));
+    logo->setGeometry(664, 16, 79, 19);
+    logo->setPixmap(drawLogo());
+    logo->setAccessibleName(QString::fromUtf8(texts::logoName));
+    stopButton = flatButton(this, "exitBtn", {632, 544, 97, 30}, "stop", purple);
+    analyseCaption = label(this, "Label1", {632, 520, 50, 17}, "analyse", 15, black);
     const std::string version = std::string("version ") + programVersion;
-    Label2 = label(this, "Label2", {664, 56, 60, 15}, version.c_str(), 12, black);
-    recalcbutton = flatButton(this, "recalcbutton", {632, 136, 97, 25}, "recalculate", green);
-    Label3 = label(this, "Label3", {632, 88, 47, 17}, "options", 15);
-    Label4 = label(this, "Label4", {632, 184, 37, 17}, "game", 15);
-    Label5 = label(this, "Label5", {664, 40, 79, 15}, "Sudoku Solver", 12);
-    optionbox = place(new QCheckBox(this), "optionbox", {632, 112, 81, 17}, "show", 15, false);
-    optionbox->setFocusPolicy(Qt::NoFocus);
-    openBtn = pushButton(this, "openBtn", {32, 16, 89, 25}, "open");
-    saveBtn = pushButton(this, "saveBtn", {144, 16, 75, 25}, "save");
-    helpBtn = pushButton(this, "helpBtn", {544, 16, 75, 25}, "help", green);
+    versionLabel = label(this, "Label2", {664, 56, 60, 15}, version.c_str(), 12, black);
+    recalculateButton = flatButton(this, "recalcbutton", {632, 136, 97, 25}, "recalculate", green);
+    optionsCaption = label(this, "Label3", {632, 88, 47, 17}, "options", 15);
+    gameCaption = label(this, "Label4", {632, 184, 37, 17}, "game", 15);
+    subtitleLabel = label(this, "Label5", {664, 40, 79, 15}, "Sudoku Solver", 12);
+    showOptionsBox = place(new QCheckBox(this), "optionbox", {632, 112, 81, 17}, "show", 15, false);
+    showOptionsBox->setFocusPolicy(Qt::NoFocus);
+    openButton = pushButton(this, "openBtn", {32, 16, 89, 25}, "open");
+    saveButton = pushButton(this, "saveBtn", {144, 16, 75, 25}, "save");
+    helpButton = pushButton(this, "helpBtn", {544, 16, 75, 25}, "help", green);
 
     // Key preview: the window's own key handlers see every key before the controls do.
     for (QWidget *control : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         control->installEventFilter(this);
 
-    OpenDialog1 = fileDialog(this, "OpenDialog1");
-    SaveDialog1 = fileDialog(this, "SaveDialog1");
+    openDialog = fileDialog(this, "OpenDialog1");
+    saveDialog = fileDialog(this, "SaveDialog1");
 }
 
 void TForm1::connectHandlers()
 {
-    connect(PaintBox1, &PaintSurface::mouseDown, this,
-            [this](Qt::MouseButton button) { boardClicked(button); });
-    connect(PaintBox1, &BoardWidget::messageWritten, this, &TForm1::setMessage);
-    for (SpeedButton *mode : {SpeedButton8, SpeedButton4, SpeedButton5})
+    connect(boardWidget, &PaintSurface::mouseDown, this,
+            [this](Qt::MouseButton button) { onBoardClicked(button); });
+    connect(boardWidget, &BoardWidget::messageWritten, this, &TForm1::setMessage);
+    for (SpeedButton *mode : {newButton, playButton, analyseButton})
         connect(mode, &SpeedButton::mouseDown, this,
-                [this, mode](Qt::MouseButton button) { SpeedButton1MouseDown(mode, button); });
-    connect(clearBtn, &SpeedButton::clicked, this, &TForm1::clearBtnClick);
-    connect(orgBtn, &SpeedButton::clicked, this, &TForm1::orgBtnClick);
-    connect(userBtn, &SpeedButton::clicked, this, &TForm1::userBtnClick);
-    connect(recalcbutton, &SpeedButton::clicked, this, &TForm1::recalcbuttonClick);
-    connect(optionbox, &QCheckBox::clicked, this, &TForm1::optionboxClick);
-    connect(helpBtn, &QPushButton::clicked, this, &TForm1::helpBtnClick);
-    connect(plinvark, &ClickableImage::clicked, this, &TForm1::plinvarkClick);
-    connect(exitBtn, &SpeedButton::clicked, this, &TForm1::exitBtnClick);
-    connect(GObtn, &SpeedButton::clicked, this, &TForm1::GObtnClick);
-    connect(solveBtn, &SpeedButton::clicked, this, &TForm1::solveBtnClick);
-    connect(openBtn, &QPushButton::clicked, this, &TForm1::openBtnClick);
-    connect(saveBtn, &QPushButton::clicked, this, &TForm1::saveBtnClick);
+                [this, mode](Qt::MouseButton button) { onModeButtonPressed(mode, button); });
+    connect(clearButton, &SpeedButton::clicked, this, &TForm1::onClearClicked);
+    connect(originalButton, &SpeedButton::clicked, this, &TForm1::onOriginalClicked);
+    connect(originalAndUserButton, &SpeedButton::clicked, this, &TForm1::onOriginalAndUserClicked);
+    connect(recalculateButton, &SpeedButton::clicked, this, &TForm1::onRecalculateClicked);
+    connect(showOptionsBox, &QCheckBox::clicked, this, &TForm1::onShowOptionsClicked);
+    connect(helpButton, &QPushButton::clicked, this, &TForm1::onHelpClicked);
+    connect(logo, &ClickableImage::clicked, this, &TForm1::onLogoClicked);
+    connect(stopButton, &SpeedButton::clicked, this, &TForm1::onStopClicked);
+    connect(goButton, &SpeedButton::clicked, this, &TForm1::onGoClicked);
+    connect(solveButton, &SpeedButton::clicked, this, &TForm1::onSolveClicked);
+    connect(openButton, &QPushButton::clicked, this, &TForm1::onOpenClicked);
+    connect(saveButton, &QPushButton::clicked, this, &TForm1::onSaveClicked);
 }
 
 void TForm1::takeFocusFromControls()
@@ -206,7 +207,7 @@ void TForm1::setTitle(const QString &gameName)
     setWindowTitle(QString::fromUtf8(texts::title) + gameName);
 }
 
-void TForm1::FormCreate()
+void TForm1::startUp()
 {
     takeFocusFromControls();
     emptyBoard();
@@ -220,7 +221,7 @@ void TForm1::emptyBoard()
     session.forgetBoard();
 }
 
-void TForm1::FormClose()
+void TForm1::stopRunningWork()
 {
     analysisPlayer->stop();
     endSolveSearch();
@@ -228,13 +229,13 @@ void TForm1::FormClose()
 
 void TForm1::closeEvent(QCloseEvent *event)
 {
-    FormClose();
+    stopRunningWork();
     event->accept();
 }
 
 void TForm1::setMessage(const std::string &text)
 {
-    msglabel->setText(QString::fromStdString(text));
+    messageLine->setText(QString::fromStdString(text));
 }
 
 // A search of the solve command running on its worker refuses the same commands.
@@ -248,7 +249,7 @@ bool TForm1::analyseBusy()
     return true;
 }
 
-void TForm1::exitBtnClick()
+void TForm1::onStopClicked()
 {
     stopSolveSearch();
     analysisPlayer->stop();
@@ -258,13 +259,13 @@ void TForm1::exitBtnClick()
 // is painted anew as well when the window moves to a screen of another pixel density.
 void TForm1::showEvent(QShowEvent *event)
 {
-    PaintBox1->matchScreen();
-    PaintBox1->paintBoard();
+    boardWidget->matchScreen();
+    boardWidget->paintBoard();
     if (QWindow *window = windowHandle(); window && !screenWatched) {
         screenWatched = true;
         connect(window, &QWindow::screenChanged, this, [this] {
-            if (PaintBox1->matchScreen())
-                PaintBox1->paintBoard();
+            if (boardWidget->matchScreen())
+                boardWidget->paintBoard();
         });
     }
     QWidget::showEvent(event);
@@ -279,18 +280,18 @@ void TForm1::keyPressEvent(QKeyEvent *event)
         return; // the search's answer would overwrite any edit
     if (session.mode == gmAnalyse && event->key() == Qt::Key_Space)
         analysisPlayer->goOn(); // goes on with a waiting analysis
-    PaintBox1->keyDown(event->key());
+    boardWidget->keyDown(event->key());
     if (!event->text().isEmpty())
-        PaintBox1->keyPress(event->text().front());
+        boardWidget->keyPress(event->text().front());
 }
 
 // While a search of the solve command runs, its answer would overwrite any edit: the board
 // takes none.
-void TForm1::boardClicked(Qt::MouseButton button)
+void TForm1::onBoardClicked(Qt::MouseButton button)
 {
     const TStepRecorder step(*this);
     if (!solveRunning())
-        PaintBox1->click(button);
+        boardWidget->click(button);
 }
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)

@@ -32,31 +32,32 @@ public:
     explicit TForm1(const QStringList &arguments, QWidget *parent = nullptr);
     ~TForm1() override;
 
-    // The controls, by their names in the window's layout.
-    BoardWidget *PaintBox1;
-    SpeedButton *clearBtn;
-    SpeedButton *SpeedButton4; // "play"
-    SpeedButton *SpeedButton5; // "analyse"
-    SpeedButton *GObtn;
-    QLabel *msglabel;
-    SpeedButton *SpeedButton8; // "new"
-    SpeedButton *orgBtn;
-    SpeedButton *solveBtn;
-    SpeedButton *userBtn;
-    ClickableImage *plinvark;
-    SpeedButton *exitBtn;
-    QLabel *Label1;
-    QLabel *Label2;
-    SpeedButton *recalcbutton;
-    QLabel *Label3;
-    QLabel *Label4;
-    QLabel *Label5;
-    QCheckBox *optionbox;
-    QPushButton *openBtn;
-    QPushButton *saveBtn;
-    QPushButton *helpBtn;
-    QFileDialog *OpenDialog1;
-    QFileDialog *SaveDialog1;
+    // The controls, in the order they are made; each one's object name, by which tests,
+    // style sheets and accessibility tools find it, is in the comment.
+    BoardWidget *boardWidget;           // PaintBox1
+    SpeedButton *clearButton;           // clearBtn
+    SpeedButton *playButton;            // SpeedButton4, mode "play"
+    SpeedButton *analyseButton;         // SpeedButton5, mode "analyse"
+    SpeedButton *goButton;              // GObtn
+    QLabel *messageLine;                // msglabel
+    SpeedButton *newButton;             // SpeedButton8, mode "new"
+    SpeedButton *originalButton;        // orgBtn, "original"
+    SpeedButton *solveButton;           // solveBtn
+    SpeedButton *originalAndUserButton; // userBtn, "org. user"
+    ClickableImage *logo;               // plinvark
+    SpeedButton *stopButton;            // exitBtn
+    QLabel *analyseCaption;             // Label1
+    QLabel *versionLabel;               // Label2
+    SpeedButton *recalculateButton;     // recalcbutton
+    QLabel *optionsCaption;             // Label3
+    QLabel *gameCaption;                // Label4
+    QLabel *subtitleLabel;              // Label5, "Sudoku Solver"
+    QCheckBox *showOptionsBox;          // optionbox, "show"
+    QPushButton *openButton;            // openBtn
+    QPushButton *saveButton;            // saveBtn
+    QPushButton *helpButton;            // helpBtn
+    QFileDialog *openDialog;            // OpenDialog1
+    QFileDialog *saveDialog;            // SaveDialog1
 
     // Mode, cursor, hover, solve state and game file.
     WindowSession session;
@@ -78,27 +79,30 @@ public:
     std::chrono::milliseconds solveAnswerWait = quickAnswerWait;
     SolveWorker *solveWorker;
 
+    // The window's start, once its controls are made: an empty board, the welcome and the
+    // game named on the command line; and what closing it stops: an analysis and a search.
+    void startUp();
+    void stopRunningWork();
+    void paintBoardFrame();
+
     // Handlers.
-    void FormCreate();
-    void FormClose();
-    void FormPaint();
-    void boardClicked(Qt::MouseButton button);
-    void SpeedButton1MouseDown(SpeedButton *sender, Qt::MouseButton button);
-    void clearBtnClick();
-    void orgBtnClick();
-    void userBtnClick();
-    void recalcbuttonClick();
-    void optionboxClick();
-    void helpBtnClick();
-    void plinvarkClick();
-    void exitBtnClick();
-    void GObtnClick();
+    void onBoardClicked(Qt::MouseButton button);
+    void onModeButtonPressed(SpeedButton *sender, Qt::MouseButton button);
+    void onClearClicked();
+    void onOriginalClicked();
+    void onOriginalAndUserClicked();
+    void onRecalculateClicked();
+    void onShowOptionsClicked();
+    void onHelpClicked();
+    void onLogoClicked();
+    void onStopClicked();
+    void onGoClicked();
     void disableNewPlay();
     void enableNewPlay();
     void analysisEnded();
-    void solveBtnClick();
-    void openBtnClick();
-    void saveBtnClick();
+    void onSolveClicked();
+    void onOpenClicked();
+    void onSaveClicked();
 
     // Keys beside the controls: undo and redo, the clipboard, closing the window.
     void undoStep();

@@ -15,10 +15,10 @@ QColor qColor(TColor colour)
 
 } // namespace
 
-void TForm1::FormPaint()
+void TForm1::paintBoardFrame()
 {
     Canvas canvas(this);
-    const QRect box = PaintBox1->geometry();
+    const QRect box = boardWidget->geometry();
     const int L = box.left(), T = box.top(), W = box.width(), H = box.height();
     canvas.setPenWidth(1);
     for (int i = 0; i <= 1; ++i) {
@@ -41,5 +41,5 @@ void TForm1::FormPaint()
 
 void TForm1::paintEvent(QPaintEvent *)
 {
-    FormPaint();
+    paintBoardFrame();
 }

@@ -13,7 +13,7 @@ void TForm1::loadPuzzle(const TPuzzleDigits &digits)
     unpackBoard(puzzleRecord(digits));
     session.solveState = ssStart;
     recalcOptions();
-    PaintBox1->drawAllFields();
+    boardWidget->drawAllFields();
 }
 
 void TForm1::pastePuzzle()

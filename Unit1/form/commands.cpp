@@ -6,7 +6,7 @@
 #include "form/web_pages.h"
 #include "widgets/SpeedButton.h"
 
-void TForm1::SpeedButton1MouseDown(SpeedButton *sender, Qt::MouseButton button)
+void TForm1::onModeButtonPressed(SpeedButton *sender, Qt::MouseButton button)
 {
     if (analyseBusy())
         return;
@@ -15,14 +15,14 @@ void TForm1::SpeedButton1MouseDown(SpeedButton *sender, Qt::MouseButton button)
     session.mode = TGameMode(sender->tag());
     switch (session.mode) {
     case gmNew:
-        PaintBox1->moveCursor(1);
+        boardWidget->moveCursor(1);
         setMessage(texts::enterNewGame);
         break;
     case gmPlay:
         setMessage(texts::yourMove);
         break;
     case gmAnalyse:
-        PaintBox1->moveCursor(0);
+        boardWidget->moveCursor(0);
         setMessage(texts::pressGoToAnalyse);
         break;
     case gmNone: // no mode button has this tag
@@ -30,21 +30,21 @@ void TForm1::SpeedButton1MouseDown(SpeedButton *sender, Qt::MouseButton button)
     }
 }
 
-void TForm1::clearBtnClick()
+void TForm1::onClearClicked()
 {
     if (analyseBusy())
         return;
     const TStepRecorder step(*this);
     emptyBoard();
-    PaintBox1->drawAllFields();
+    boardWidget->drawAllFields();
     if (session.mode == gmNew || session.mode == gmPlay)
-        PaintBox1->moveCursor(1);
+        boardWidget->moveCursor(1);
     session.solveState = ssStart;
     setMessage("");
     setTitle();
 }
 
-void TForm1::orgBtnClick()
+void TForm1::onOriginalClicked()
 {
     if (analyseBusy())
         return;
@@ -55,12 +55,12 @@ void TForm1::orgBtnClick()
             field.digit = 0;
         }
     recalcOptions();
-    PaintBox1->drawAllFields();
+    boardWidget->drawAllFields();
     session.solveState = ssStart;
     setMessage("");
 }
 
-void TForm1::userBtnClick()
+void TForm1::onOriginalAndUserClicked()
 {
     if (analyseBusy())
         return;
@@ -69,34 +69,34 @@ void TForm1::userBtnClick()
     for (TField &field : board)
         if (field.origin == orFree)
             field.digit = 0;
-    PaintBox1->drawAllFields();
+    boardWidget->drawAllFields();
     session.solveState = ssStart;
     setMessage("");
 }
 
-void TForm1::recalcbuttonClick()
+void TForm1::onRecalculateClicked()
 {
     if (analyseBusy())
         return;
     const TStepRecorder step(*this);
     recalcOptions();
-    PaintBox1->drawAllFields();
+    boardWidget->drawAllFields();
 }
 
-void TForm1::optionboxClick()
+void TForm1::onShowOptionsClicked()
 {
     takeFocusFromControls();
-    PaintBox1->drawAllFields();
+    boardWidget->drawAllFields();
 }
 
-void TForm1::helpBtnClick()
+void TForm1::onHelpClicked()
 {
     takeFocusFromControls();
     if (!analyseBusy())
         openWebPage(webPages::helpPath);
 }
 
-void TForm1::plinvarkClick()
+void TForm1::onLogoClicked()
 {
     openWebPage(webPages::logoPath);
 }

@@ -37,24 +37,24 @@ QString chosenPath(QFileDialog *dialog)
 
 QString TForm1::askOpenPath()
 {
-    setUpDialog(OpenDialog1, texts::openTitle);
-    OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
-    OpenDialog1->setFileMode(QFileDialog::AnyFile); // the named file need not exist
-    OpenDialog1->setDefaultSuffix(QString());
-    return chosenPath(OpenDialog1);
+    setUpDialog(openDialog, texts::openTitle);
+    openDialog->setAcceptMode(QFileDialog::AcceptOpen);
+    openDialog->setFileMode(QFileDialog::AnyFile); // the named file need not exist
+    openDialog->setDefaultSuffix(QString());
+    return chosenPath(openDialog);
 }
 
 QString TForm1::askSavePath()
 {
-    setUpDialog(SaveDialog1, texts::saveTitle);
-    SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
-    SaveDialog1->setFileMode(QFileDialog::AnyFile);
-    SaveDialog1->setDefaultSuffix(QString::fromUtf8(texts::gameExtension));
-    SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite);
-    return chosenPath(SaveDialog1);
+    setUpDialog(saveDialog, texts::saveTitle);
+    saveDialog->setAcceptMode(QFileDialog::AcceptSave);
+    saveDialog->setFileMode(QFileDialog::AnyFile);
+    saveDialog->setDefaultSuffix(QString::fromUtf8(texts::gameExtension));
+    saveDialog->setOption(QFileDialog::DontConfirmOverwrite);
+    return chosenPath(saveDialog);
 }
 
-void TForm1::openBtnClick()
+void TForm1::onOpenClicked()
 {
     takeFocusFromControls();
     if (analyseBusy())
@@ -78,10 +78,10 @@ void TForm1::openFrom(const TAskPath &askPath)
         setTitle();
     }
     recalcOptions();
-    PaintBox1->drawAllFields();
+    boardWidget->drawAllFields();
 }
 
-void TForm1::saveBtnClick()
+void TForm1::onSaveClicked()
 {
     takeFocusFromControls();
     if (analyseBusy())
@@ -96,7 +96,7 @@ void TForm1::saveBtnClick()
     }
 }
 
-// The last step of FormCreate. A game that cannot be loaded ends it early, as an error in
+// The last step of startUp. A game that cannot be loaded ends it early, as an error in
 // the window's creation does: the title stays the creation title, and once the window is
 // open a message box names the file and the reason.
 void TForm1::loadStartupGame()

@@ -6,7 +6,7 @@
 
 #include <QCheckBox>
 
-void TForm1::GObtnClick()
+void TForm1::onGoClicked()
 {
     if (solveBusy())
         return;
@@ -14,16 +14,16 @@ void TForm1::GObtnClick()
         setMessage(texts::goNeedsAnalyse);
         return;
     }
-    if (!optionbox->isChecked()) {
-        optionbox->setChecked(true);
-        PaintBox1->drawAllFields();
+    if (!showOptionsBox->isChecked()) {
+        showOptionsBox->setChecked(true);
+        boardWidget->drawAllFields();
         setMessage(texts::pressGo);
         return;
     }
     if (analysisPaused())
         return analysisPlayer->goOn();
     disableNewPlay();
-    PaintBox1->moveCursor(0);
+    boardWidget->moveCursor(0);
     boardBeforeAnalysis = stateNow();
     analysisPlayer->start();
 }
@@ -37,12 +37,12 @@ void TForm1::analysisEnded()
 
 void TForm1::disableNewPlay()
 {
-    SpeedButton8->setEnabled(false);
-    SpeedButton4->setEnabled(false);
+    newButton->setEnabled(false);
+    playButton->setEnabled(false);
 }
 
 void TForm1::enableNewPlay()
 {
-    SpeedButton8->setEnabled(true);
-    SpeedButton4->setEnabled(true);
+    newButton->setEnabled(true);
+    playButton->setEnabled(true);
 }

@@ -50,8 +50,8 @@ TStepRecorder::~TStepRecorder()
 
 TBoardState TForm1::stateNow() const
 {
-    return {board, session.cursorField, session.solveState, session.solutionCount,
-            {msglabel->text(), windowTitle(), session.game.name, session.mode}};
+    const TWindowTexts texts{messageLine->text(), windowTitle(), session.game.name, session.mode};
+    return {board, session.cursorField, session.solveState, session.solutionCount, texts};
 }
 
 void TForm1::recordStep(const TBoardState &before)
@@ -70,14 +70,14 @@ void TForm1::restoreBoardState(const TBoardState &state)
     session.solveState = state.solveState;
     session.solutionCount = state.solutionCount;
     // "analyse" shows no cursor.
-    PaintBox1->moveCursor(session.mode == gmAnalyse ? 0 : state.cursorField);
-    PaintBox1->drawAllFields();
+    boardWidget->moveCursor(session.mode == gmAnalyse ? 0 : state.cursorField);
+    boardWidget->drawAllFields();
     session.game.name = state.texts.gameName;
     setWindowTitle(state.texts.title);
     if (session.mode == gmPlay)
         setMessage(boardFull() ? texts::gameSolved : texts::nextMove);
     else if (state.texts.mode == session.mode)
-        msglabel->setText(state.texts.message);
+        messageLine->setText(state.texts.message);
 }
 
 void TForm1::undoStep()

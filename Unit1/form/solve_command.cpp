@@ -11,7 +11,7 @@
 
 #include <string>
 
-void TForm1::solveBtnClick()
+void TForm1::onSolveClicked()
 {
     if (session.mode != gmAnalyse) {
         setMessage(texts::solveNeedsAnalyse);
@@ -71,7 +71,7 @@ void TForm1::showSolveAnswer(const TSolveAnswer &answer)
         ++session.solutionCount;
         setMessage(texts::solutionNumber + std::to_string(session.solutionCount));
     }
-    PaintBox1->drawAllFields();
+    boardWidget->drawAllFields();
 }
 
 // Closing the window, and "stop": the running search is thrown away.

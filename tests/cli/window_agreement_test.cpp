@@ -52,11 +52,11 @@ QStringList cliMessages(const QString &game)
 QStringList windowMessages(const QString &game, int stopAfter)
 {
     const auto form = openWindow({"sudoku-glomper", game});
-    QTest::mouseClick(form->SpeedButton5, Qt::LeftButton);
-    form->optionbox->setChecked(true);
+    QTest::mouseClick(form->analyseButton, Qt::LeftButton);
+    form->showOptionsBox->setChecked(true);
     PauseWatcher watcher(*form);
     watcher.act = [&](int pause) {
-        QTest::mouseClick(pause >= stopAfter ? form->exitBtn : form->GObtn, Qt::LeftButton);
+        QTest::mouseClick(pause >= stopAfter ? form->stopButton : form->goButton, Qt::LeftButton);
     };
     watcher.run();
     QStringList messages = watcher.messages;

@@ -34,7 +34,7 @@ std::string lineOf(const char *file, int line)
 void loadPuzzle(TForm1 &form, const std::string &puzzle)
 {
     placePuzzle(form, puzzle);
-    form.PaintBox1->drawAllFields();
+    form.boardWidget->drawAllFields();
 }
 
 } // namespace
@@ -53,9 +53,9 @@ private slots:
     {
         for (TGameMode mode : {gmNone, gmNew, gmPlay}) {
             form->session.mode = mode;
-            QTest::mouseClick(form->GObtn, Qt::LeftButton);
-            QCOMPARE(form->msglabel->text(), QString("analyse not selected"));
-            QVERIFY(!form->optionbox->isChecked());
+            QTest::mouseClick(form->goButton, Qt::LeftButton);
+            QCOMPARE(form->messageLine->text(), QString("analyse not selected"));
+            QVERIFY(!form->showOptionsBox->isChecked());
             QVERIFY(!form->analysisPaused());
         }
     }
@@ -68,9 +68,9 @@ private slots:
         std::vector<TOptions> options;
         for (const TField &f : board)
             options.push_back(f.options);
-        QTest::mouseClick(form->GObtn, Qt::LeftButton);
-        QVERIFY(form->optionbox->isChecked());
-        QCOMPARE(form->msglabel->text(), QString("press GO to continue"));
+        QTest::mouseClick(form->goButton, Qt::LeftButton);
+        QVERIFY(form->showOptionsBox->isChecked());
+        QCOMPARE(form->messageLine->text(), QString("press GO to continue"));
         QVERIFY2(boardPicture(*form) != before, "the options are shown");
         for (std::size_t i = 0; i < board.size(); ++i)
             QCOMPARE(board[i].options, options[i]);
@@ -82,14 +82,14 @@ private slots:
         const std::string solution = lineOf("sudoku_exchange_easy_500.solutions.txt", 0);
         loadPuzzle(*form, lineOf("sudoku_exchange_easy_500.txt", 0));
         form->session.mode = gmAnalyse;
-        form->optionbox->setChecked(true);
-        form->PaintBox1->moveCursor(12);
+        form->showOptionsBox->setChecked(true);
+        form->boardWidget->moveCursor(12);
         PauseWatcher watcher(*form);
         bool disabledAtPauses = true;
         watcher.act = [&](int) {
-            disabledAtPauses = disabledAtPauses && !form->SpeedButton8->isEnabled() &&
-                               !form->SpeedButton4->isEnabled() && form->SpeedButton5->isEnabled();
-            QTest::mouseClick(form->GObtn, Qt::LeftButton);
+            disabledAtPauses = disabledAtPauses && !form->newButton->isEnabled() &&
+                               !form->playButton->isEnabled() && form->analyseButton->isEnabled();
+            QTest::mouseClick(form->goButton, Qt::LeftButton);
         };
 
         watcher.run();
@@ -107,10 +107,10 @@ private slots:
                                 "row 7:  Check Fields[6] (single option in field)"};
         QCOMPARE(watcher.messages.mid(0, first.size()), first);
         QCOMPARE(watcher.messages.back(), QString("game solved"));
-        QCOMPARE(form->msglabel->text(), QString("analyses ended"));
+        QCOMPARE(form->messageLine->text(), QString("analyses ended"));
         QVERIFY(!form->analysisPaused());
         QVERIFY(disabledAtPauses);
-        QVERIFY(form->SpeedButton8->isEnabled() && form->SpeedButton4->isEnabled());
+        QVERIFY(form->newButton->isEnabled() && form->playButton->isEnabled());
         QCOMPARE(form->session.cursorField, std::uint8_t(0));
         for (unsigned field = 1; field <= 81; ++field)
             QCOMPARE(fieldOf(field).options, digitSet(unsigned(solution[field - 1] - '0')));
@@ -140,40 +140,40 @@ private slots:
         QVERIFY(!messages.filter("zero option field").isEmpty());
 
         form->session.mode = gmAnalyse;
-        form->optionbox->setChecked(true);
+        form->showOptionsBox->setChecked(true);
         PauseWatcher watcher(*form);
         std::vector<TBoard> shown;
         watcher.act = [&](int) {
             shown.push_back(board);
-            QTest::mouseClick(form->GObtn, Qt::LeftButton);
+            QTest::mouseClick(form->goButton, Qt::LeftButton);
         };
         watcher.run();
         QCOMPARE(watcher.messages, messages);
         QVERIFY(shown == boards);
-        QCOMPARE(form->msglabel->text(), QString("analyses ended"));
+        QCOMPARE(form->messageLine->text(), QString("analyses ended"));
     }
 
     void showingAFindDrawsItOnTheBoard()
     {
         loadPuzzle(*form, lineOf("sudoku_exchange_easy_500.txt", 0));
         form->session.mode = gmAnalyse;
-        form->optionbox->setChecked(true);
-        form->PaintBox1->paintBoard();
+        form->showOptionsBox->setChecked(true);
+        form->boardWidget->paintBoard();
         PauseWatcher watcher(*form);
         int greenAtFirst = -1, greenAtSecond = -1;
         // Row 1, position 3 (field 3): its hidden single gets a green mark.
-        const QRect field3 = form->PaintBox1->fieldRect(3);
+        const QRect field3 = form->boardWidget->fieldRect(3);
         watcher.act = [&](int pause) {
             const int green = countColour(boardPicture(*form), field3, 0x00D000);
             (pause == 1 ? greenAtFirst : greenAtSecond) = green;
-            QTest::mouseClick(pause == 2 ? form->exitBtn : form->GObtn, Qt::LeftButton);
+            QTest::mouseClick(pause == 2 ? form->stopButton : form->goButton, Qt::LeftButton);
         };
         watcher.run();
         QVERIFY(greenAtFirst > 0);
         QCOMPARE(greenAtSecond, 0);
         // After the stop no pause waits any more: "analyses ended" follows at once.
         QCOMPARE(watcher.messages.size(), 2);
-        QCOMPARE(form->msglabel->text(), QString("analyses ended"));
+        QCOMPARE(form->messageLine->text(), QString("analyses ended"));
         QVERIFY(!form->analysisPaused());
         QCOMPARE(fieldOf(3).options, digitSet(8));
     }
@@ -184,15 +184,15 @@ private slots:
     {
         loadPuzzle(*form, lineOf("sudoku_exchange_easy_500.txt", 0));
         form->session.mode = gmAnalyse;
-        form->optionbox->setChecked(true);
+        form->showOptionsBox->setChecked(true);
         PauseWatcher watcher(*form);
-        watcher.act = [&](int) { QTest::mouseClick(form->exitBtn, Qt::LeftButton); };
+        watcher.act = [&](int) { QTest::mouseClick(form->stopButton, Qt::LeftButton); };
         watcher.run();
         watcher.run();
         const QStringList expected{"row 1:  Check Fields[1,2,4,5,6,7,8,9] (only field for option)",
                                    "row 5:  Check Fields[1,2,3,4,5,6,7,9] (only field for option)"};
         QCOMPARE(watcher.messages, expected);
-        QCOMPARE(form->msglabel->text(), QString("analyses ended"));
+        QCOMPARE(form->messageLine->text(), QString("analyses ended"));
         QVERIFY(!form->analysisPaused());
     }
 

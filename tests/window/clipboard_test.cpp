@@ -55,7 +55,7 @@ void someGame(TForm1 &form)
     form.emptyBoard();
     fieldOf(81) = {orOriginal, 2, 0};
     recalcOptions();
-    form.PaintBox1->drawAllFields();
+    form.boardWidget->drawAllFields();
 }
 
 } // namespace
@@ -70,7 +70,7 @@ class ClipboardTest : public QObject {
     {
         QTest::keyClick(form.get(), Qt::Key_C, Qt::ControlModifier | more);
     }
-    QString message() const { return form->msglabel->text(); }
+    QString message() const { return form->messageLine->text(); }
     static QClipboard &clipboard() { return *QGuiApplication::clipboard(); }
 
 private slots:
@@ -112,7 +112,7 @@ void ClipboardTest::pasteReadsEveryForm()
 {
     QFETCH(QString, text);
     form->session.mode = gmPlay;
-    form->PaintBox1->moveCursor(40);
+    form->boardWidget->moveCursor(40);
     form->session.solveState = ssSolutionShown;
     clipboard().setText(text);
     paste();
@@ -187,7 +187,7 @@ void ClipboardTest::copyWritesTheBoardAsOneLine()
     copy();
     QCOMPARE(clipboard().text(), all);
     QCOMPARE(message(), QStringLiteral("copied"));
-    form->msglabel->clear();
+    form->messageLine->clear();
     copy(Qt::ShiftModifier);
     QCOMPARE(clipboard().text(), originals);
     QCOMPARE(message(), QStringLiteral("copied"));

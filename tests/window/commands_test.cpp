@@ -59,11 +59,11 @@ class CommandsTest : public QObject {
     {
         QTest::mouseClick(button, mouse);
     }
-    QString message() const { return form->msglabel->text(); }
+    QString message() const { return form->messageLine->text(); }
     QString downButtons() const
     {
         QString down;
-        for (SpeedButton *b : {form->SpeedButton8, form->SpeedButton4, form->SpeedButton5})
+        for (SpeedButton *b : {form->newButton, form->playButton, form->analyseButton})
             if (b->isChecked())
                 down += b->text() + QLatin1Char(' ');
         return down.trimmed();
@@ -79,8 +79,8 @@ class CommandsTest : public QObject {
         fieldOf(81).options &= ~digitSet(4);
         fieldOf(21).digit = 7; // the solver writes digits only
         form->session.solveState = ssSolutionShown;
-        form->optionbox->setChecked(true);
-        form->PaintBox1->drawAllFields();
+        form->showOptionsBox->setChecked(true);
+        form->boardWidget->drawAllFields();
         form->setMessage("solution  1");
     }
 
@@ -136,19 +136,19 @@ private slots:
 
     void modeChangesAndTheCursor()
     {
-        press(form->SpeedButton8);
-        form->PaintBox1->moveCursor(23);
-        press(form->SpeedButton4);
+        press(form->newButton);
+        form->boardWidget->moveCursor(23);
+        press(form->playButton);
         QCOMPARE(form->session.cursorField, 23);
         QVERIFY(frameShown(*form, 23));
-        press(form->SpeedButton5);
+        press(form->analyseButton);
         QCOMPARE(form->session.cursorField, 0);
         QVERIFY(!frameShown(*form, 23));
-        press(form->SpeedButton4, Qt::RightButton);
+        press(form->playButton, Qt::RightButton);
         QCOMPARE(form->session.mode, gmPlay);
         QCOMPARE(form->session.cursorField, 0);
-        press(form->SpeedButton5, Qt::RightButton);
-        press(form->SpeedButton8);
+        press(form->analyseButton, Qt::RightButton);
+        press(form->newButton);
         QCOMPARE(form->session.cursorField, 1);
     }
 
@@ -162,14 +162,14 @@ private slots:
         };
         QCOMPARE(downButtons(), QString());
         const Step steps[] = {
-            {form->SpeedButton8, Qt::LeftButton, gmNew, "new"},
-            {form->SpeedButton4, Qt::LeftButton, gmPlay, "play"},
-            {form->SpeedButton4, Qt::LeftButton, gmPlay, ""}, // the down button comes up
-            {form->SpeedButton5, Qt::RightButton, gmAnalyse, ""},
-            {form->SpeedButton5, Qt::LeftButton, gmAnalyse, "analyse"},
-            {form->SpeedButton8, Qt::MiddleButton, gmNew, "analyse"},
-            {form->SpeedButton5, Qt::RightButton, gmAnalyse, "analyse"},
-            {form->SpeedButton8, Qt::LeftButton, gmNew, "new"},
+            {form->newButton, Qt::LeftButton, gmNew, "new"},
+            {form->playButton, Qt::LeftButton, gmPlay, "play"},
+            {form->playButton, Qt::LeftButton, gmPlay, ""}, // the down button comes up
+            {form->analyseButton, Qt::RightButton, gmAnalyse, ""},
+            {form->analyseButton, Qt::LeftButton, gmAnalyse, "analyse"},
+            {form->newButton, Qt::MiddleButton, gmNew, "analyse"},
+            {form->analyseButton, Qt::RightButton, gmAnalyse, "analyse"},
+            {form->newButton, Qt::LeftButton, gmNew, "new"},
         };
         for (const Step &step : steps) {
             press(step.button, step.mouse);
@@ -250,11 +250,11 @@ private slots:
         QFETCH(int, cursor);
         if (!mode.isEmpty())
             press(modeButton(mode));
-        form->PaintBox1->moveCursor(40);
+        form->boardWidget->moveCursor(40);
         form->setWindowTitle("Sudoku-Glomper:game.sdk");
         form->session.hoverField = 40;
         form->session.hoverOption = 2;
-        QTest::mouseClick(form->clearBtn, Qt::LeftButton);
+        QTest::mouseClick(form->clearButton, Qt::LeftButton);
         QCOMPARE(form->session.cursorField, cursor);
         QCOMPARE(form->session.hoverField, 0);
         QCOMPARE(form->session.hoverOption, 0);
@@ -266,13 +266,13 @@ private slots:
     void showDrawsAndHidesTheOptions()
     {
         fieldOf(1) = {orOriginal, 5, digitSet(5)};
-        form->PaintBox1->drawAllFields();
+        form->boardWidget->drawAllFields();
         QCOMPARE(pixelsIn(*form, 2, gray), 0);
-        QTest::mouseClick(form->optionbox, Qt::LeftButton);
-        QVERIFY(form->optionbox->isChecked());
+        QTest::mouseClick(form->showOptionsBox, Qt::LeftButton);
+        QVERIFY(form->showOptionsBox->isChecked());
         QVERIFY(pixelsIn(*form, 2, gray) > 0);
         QCOMPARE(pixelsIn(*form, 1, gray), 0); // a digit hides its options
-        QTest::mouseClick(form->optionbox, Qt::LeftButton);
+        QTest::mouseClick(form->showOptionsBox, Qt::LeftButton);
         QCOMPARE(pixelsIn(*form, 2, gray), 0);
     }
 
@@ -280,10 +280,10 @@ private slots:
     // with the same message; "show" and the logo work.
     void guardedCommandsRefusedDuringAPause()
     {
-        press(form->SpeedButton5);
+        press(form->analyseButton);
         pauseAnAnalysis(*form);
         form->session.solveState = ssSolutionShown;
-        form->PaintBox1->drawAllFields(); // the board as it stands, without the find's marks
+        form->boardWidget->drawAllFields(); // the board as it stands, without the find's marks
         const auto boardBefore = board;
         const QImage pictureBefore = boardPicture(*form);
         const QString explained = message();
@@ -295,23 +295,23 @@ private slots:
             seen << Seen{QLatin1String(name), message()};
             form->setMessage("");
         };
-        QVERIFY(!form->SpeedButton8->isEnabled() && !form->SpeedButton4->isEnabled());
+        QVERIFY(!form->newButton->isEnabled() && !form->playButton->isEnabled());
         for (Qt::MouseButton mouse : {Qt::LeftButton, Qt::RightButton}) {
-            press(form->SpeedButton5, mouse);
+            press(form->analyseButton, mouse);
             note("analyse");
         }
-        for (SpeedButton *command :
-             {form->clearBtn, form->orgBtn, form->userBtn, form->recalcbutton}) {
+        for (SpeedButton *command : {form->clearButton, form->originalButton,
+                                     form->originalAndUserButton, form->recalculateButton}) {
             QTest::mouseClick(command, Qt::LeftButton);
             note(command->objectName().toUtf8());
         }
-        QTest::mouseClick(form->helpBtn, Qt::LeftButton);
+        QTest::mouseClick(form->helpButton, Qt::LeftButton);
         note("helpBtn");
         const int pagesOpened = int(opened.size());
         // "show" and the logo work during a pause.
-        QTest::mouseClick(form->optionbox, Qt::LeftButton);
+        QTest::mouseClick(form->showOptionsBox, Qt::LeftButton);
         const bool showDrew = pixelsIn(*form, 2, gray) == 0;
-        QTest::mouseClick(form->plinvark, Qt::LeftButton);
+        QTest::mouseClick(form->logo, Qt::LeftButton);
 
         QCOMPARE(seen.size(), 7);
         for (const Seen &s : seen)
@@ -323,11 +323,11 @@ private slots:
         QVERIFY(sameBoard(board, boardBefore));
         QCOMPARE(pagesOpened, 0);
         QVERIFY(showDrew);
-        QVERIFY(!form->optionbox->isChecked());
+        QVERIFY(!form->showOptionsBox->isChecked());
         QCOMPARE(opened.size(), 1);
         QVERIFY(opened.front().path().endsWith("/math/index.html"));
         // With "show" ticked again the board looks as it did before the pause.
-        QTest::mouseClick(form->optionbox, Qt::LeftButton);
+        QTest::mouseClick(form->showOptionsBox, Qt::LeftButton);
         QVERIFY(boardPicture(*form) == pictureBefore);
         QVERIFY(!explained.isEmpty());
     }
@@ -336,8 +336,8 @@ private slots:
     {
         if (!webBase().isLocalFile())
             QSKIP("this build opens the pages on a web host");
-        QTest::mouseClick(form->helpBtn, Qt::LeftButton);
-        QTest::mouseClick(form->plinvark, Qt::LeftButton);
+        QTest::mouseClick(form->helpButton, Qt::LeftButton);
+        QTest::mouseClick(form->logo, Qt::LeftButton);
         QCOMPARE(opened.size(), 2);
         const QUrl help = opened[0], logo = opened[1];
         QVERIFY(help.isLocalFile());
@@ -357,14 +357,14 @@ private slots:
     void webHostFromTheEnvironment()
     {
         qputenv("GLOMPER_WEB_BASE", "https://pages.example.org/");
-        QTest::mouseClick(form->helpBtn, Qt::LeftButton);
-        QTest::mouseClick(form->plinvark, Qt::LeftButton);
+        QTest::mouseClick(form->helpButton, Qt::LeftButton);
+        QTest::mouseClick(form->logo, Qt::LeftButton);
         qunsetenv("GLOMPER_WEB_BASE");
         QCOMPARE(opened.size(), 2);
         QCOMPARE(opened[0], QUrl("https://pages.example.org/math/sudoku-solver.html"));
         QCOMPARE(opened[1], QUrl("https://pages.example.org/math"));
         // Only the left button opens the logo's page.
-        QTest::mouseClick(form->plinvark, Qt::RightButton);
+        QTest::mouseClick(form->logo, Qt::RightButton);
         QCOMPARE(opened.size(), 2);
 
         // A base with a path of its own keeps it.
@@ -376,10 +376,10 @@ private slots:
 
     void logoIsOurOwnPicture()
     {
-        const QPixmap shown = form->plinvark->pixmap();
+        const QPixmap shown = form->logo->pixmap();
         const QPixmap *logo = &shown;
         QCOMPARE(logo->size(), QSize(79, 19));
-        QCOMPARE(form->plinvark->geometry(), QRect(664, 16, 79, 19));
+        QCOMPARE(form->logo->geometry(), QRect(664, 16, 79, 19));
         const QImage image = logo->toImage().convertToFormat(QImage::Format_ARGB32);
         int clear = 0, drawn = 0;
         QSet<QRgb> colours;

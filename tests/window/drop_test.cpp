@@ -30,7 +30,7 @@ class DropTest : public QObject {
     std::unique_ptr<TForm1> form;
 
     QString path(const char *name) const { return folder.filePath(QString::fromLatin1(name)); }
-    QString message() const { return form->msglabel->text(); }
+    QString message() const { return form->messageLine->text(); }
     bool drop(const char *name) { return dragAndDrop(*form, *draggedFiles({path(name)})); }
 
 private slots:

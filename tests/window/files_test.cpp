@@ -82,23 +82,23 @@ private:
     DialogSeen seen;
 
     QString path(const char *name) const { return folder.filePath(QString::fromLatin1(name)); }
-    QString message() const { return form->msglabel->text(); }
+    QString message() const { return form->messageLine->text(); }
 
     void open(const QString &file)
     {
         seen = {};
         answerDialog(*form, "OpenDialog1", file, seen);
-        QTest::mouseClick(form->openBtn, Qt::LeftButton);
+        QTest::mouseClick(form->openButton, Qt::LeftButton);
     }
 
     void save(const QString &file)
     {
         seen = {};
         answerDialog(*form, "SaveDialog1", file, seen);
-        QTest::mouseClick(form->saveBtn, Qt::LeftButton);
+        QTest::mouseClick(form->saveButton, Qt::LeftButton);
     }
 
-    void solve() { QTest::mouseClick(form->solveBtn, Qt::LeftButton); }
+    void solve() { QTest::mouseClick(form->solveButton, Qt::LeftButton); }
 
 private slots:
     void initTestCase()
@@ -132,7 +132,7 @@ private slots:
         QCOMPARE(fieldAt(2, 3).origin, orOriginal);
         QCOMPARE(fieldAt(9, 1).origin, orUser);
         QCOMPARE(fieldAt(2, 1).options, TOptions(allOptions & ~digitSet(5) & ~digitSet(8)));
-        QVERIFY(countColour(boardPicture(*form), form->PaintBox1->fieldRect(fieldNr(2, 3)),
+        QVERIFY(countColour(boardPicture(*form), form->boardWidget->fieldRect(fieldNr(2, 3)),
                             maroon) > 0);
     }
 
@@ -201,11 +201,11 @@ private slots:
     void refusedWhileTheAnalysisWaits()
     {
         pauseAnAnalysis(*form);
-        for (QPushButton *button : {form->openBtn, form->saveBtn}) {
-            form->msglabel->clear();
+        for (QPushButton *button : {form->openButton, form->saveButton}) {
+            form->messageLine->clear();
             seen = {};
-            answerDialog(*form, button == form->openBtn ? "OpenDialog1" : "SaveDialog1", QString(),
-                         seen);
+            answerDialog(*form, button == form->openButton ? "OpenDialog1" : "SaveDialog1",
+                         QString(), seen);
             QTest::mouseClick(button, Qt::LeftButton);
             QTest::qWait(30);
             QVERIFY(!seen.shown);
@@ -239,7 +239,7 @@ private slots:
         QCOMPARE(message(), QStringLiteral("welcome at the Sudoku-Glomper:"));
         QCOMPARE(fieldAt(2, 3).digit, 5);
         QCOMPARE(fieldAt(2, 1).options, TOptions(allOptions & ~digitSet(5) & ~digitSet(8)));
-        QVERIFY(countColour(boardPicture(*form), form->PaintBox1->fieldRect(fieldNr(2, 3)),
+        QVERIFY(countColour(boardPicture(*form), form->boardWidget->fieldRect(fieldNr(2, 3)),
                             maroon) > 0);
     }
 

@@ -22,7 +22,8 @@ QString boardDigits()
 // Fuchsia pixels in the field: the solver's digits.
 int fuchsiaIn(TForm1 &form, unsigned field)
 {
-    return countColour(boardPicture(form), form.PaintBox1->fieldRect(std::uint8_t(field)), fuchsia);
+    return countColour(boardPicture(form), form.boardWidget->fieldRect(std::uint8_t(field)),
+                       fuchsia);
 }
 
 } // namespace
@@ -33,8 +34,8 @@ class SolveTest : public QObject {
 private:
     std::unique_ptr<TForm1> form;
 
-    void press() { QTest::mouseClick(form->solveBtn, Qt::LeftButton); }
-    QString message() const { return form->msglabel->text(); }
+    void press() { QTest::mouseClick(form->solveButton, Qt::LeftButton); }
+    QString message() const { return form->messageLine->text(); }
 
 private slots:
     void init()
@@ -64,7 +65,7 @@ private slots:
         const char *puzzle = "8.........95.......67.........472968...913245...856137....9.716..."
                              "6.8492......583";
         placePuzzle(*form, puzzle);
-        form->PaintBox1->drawAllFields();
+        form->boardWidget->drawAllFields();
         for (int n = 1; n <= 3; ++n) {
             press();
             QCOMPARE(message(), QStringLiteral("solution  %1").arg(n));

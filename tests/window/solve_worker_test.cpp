@@ -96,8 +96,8 @@ private:
     QList<QUrl> pagesOpened;
     PageCatcher catcher{pagesOpened}; // no browser starts
 
-    void press() { QTest::mouseClick(form->solveBtn, Qt::LeftButton); }
-    QString message() const { return form->msglabel->text(); }
+    void press() { QTest::mouseClick(form->solveButton, Qt::LeftButton); }
+    QString message() const { return form->messageLine->text(); }
     Outcome outcome() const
     {
         return {board, form->session.solveState, form->session.solutionCount, message()};
@@ -201,7 +201,7 @@ private slots:
         QCOMPARE(form->session.solveState, ssStart);
         QCOMPARE(form->session.mode, gmAnalyse);
         QVERIFY(!button->isChecked());
-        QVERIFY(!form->optionbox->isChecked()); // GO would tick it
+        QVERIFY(!form->showOptionsBox->isChecked()); // GO would tick it
         QVERIFY(form->solveRunning());
         QTest::qWait(20);
         QVERIFY(!dialogShown);
@@ -213,7 +213,7 @@ private slots:
     {
         form->solveWorker->search = heldSearch(*form);
         form->solveAnswerWait = std::chrono::milliseconds(0);
-        form->optionbox->setChecked(true);
+        form->showOptionsBox->setChecked(true);
         press();
         const std::array<TField, 81> before = board;
         form->session.mode = gmNew;
@@ -221,10 +221,10 @@ private slots:
         QTest::keyClick(form.get(), Qt::Key_5);
         QTest::keyClick(form.get(), Qt::Key_Delete);
         QTest::keyClick(form.get(), Qt::Key_Right);
-        const QPoint option1 = form->PaintBox1->fieldRect(10).topLeft() +
+        const QPoint option1 = form->boardWidget->fieldRect(10).topLeft() +
                                QPoint(optionOffsetX[1] + 5, optionOffsetY[1] + 8);
-        QTest::mouseMove(form->PaintBox1, option1);
-        QTest::mouseClick(form->PaintBox1, Qt::LeftButton, {}, option1);
+        QTest::mouseMove(form->boardWidget, option1);
+        QTest::mouseClick(form->boardWidget, Qt::LeftButton, {}, option1);
         QVERIFY(board == before);
         QCOMPARE(form->session.cursorField, 1);
         form->session.mode = gmAnalyse;
@@ -257,7 +257,7 @@ private slots:
         form->solveWorker->search = heldSearch(*form, searchedFirst);
         press();
         QVERIFY(form->solveRunning());
-        QTest::mouseClick(form->exitBtn, Qt::LeftButton);
+        QTest::mouseClick(form->stopButton, Qt::LeftButton);
         QVERIFY(!form->solveRunning());
         QVERIFY(!busyCursor());
         QCOMPARE(message(), QStringLiteral("solve stopped"));
@@ -281,7 +281,7 @@ private slots:
         form->solveAnswerWait = std::chrono::milliseconds(0);
         press();
         QTest::qWait(50);
-        QTest::mouseClick(form->exitBtn, Qt::LeftButton);
+        QTest::mouseClick(form->stopButton, Qt::LeftButton);
         QVERIFY(!form->solveRunning());
         if (message() == QStringLiteral("solve stopped")) { // else it answered within 50 ms
             Outcome after = outcome();

@@ -26,17 +26,17 @@ std::unique_ptr<TForm1> openWindow(const QStringList &arguments)
 void pauseAnAnalysis(TForm1 &form)
 {
     placePuzzle(form, easyPuzzle);
-    form.PaintBox1->drawAllFields();
+    form.boardWidget->drawAllFields();
     form.session.mode = gmAnalyse;
-    form.optionbox->setChecked(true);
-    QTest::mouseClick(form.GObtn, Qt::LeftButton);
+    form.showOptionsBox->setChecked(true);
+    QTest::mouseClick(form.goButton, Qt::LeftButton);
     if (!form.analysisPaused())
         qFatal("the analysis did not pause");
 }
 
 QImage boardPicture(TForm1 &form)
 {
-    return form.PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return form.boardWidget->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 QRgb rgbAt(const QImage &picture, int x, int y)
