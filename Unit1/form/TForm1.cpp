@@ -212,7 +212,17 @@ void TForm1::startUp()
     takeFocusFromControls();
     emptyBoard();
     setMessage(texts::welcome);
-    loadStartupGame();
+    fileCommands.loadStartupGame(commandLine);
+}
+
+void TForm1::onOpenClicked()
+{
+    fileCommands.open();
+}
+
+void TForm1::onSaveClicked()
+{
+    fileCommands.save();
 }
 
 void TForm1::emptyBoard()

@@ -5,6 +5,7 @@
 
 #include "form/analysis_player.h"
 #include "form/board_widget.h"
+#include "form/file_commands.h"
 #include "form/history.h"
 #include "form/solve_worker.h"
 #include "form/window_session.h"
@@ -63,6 +64,10 @@ public:
     WindowSession session;
     // Empties every field and forgets cursor, hover and solve state. Draws nothing.
     void emptyBoard();
+    // The title alone or with a game's name.
+    void setTitle(const QString &gameName = {});
+    // No control keeps the keyboard focus, so that the window's key handling sees the keys.
+    void takeFocusFromControls();
 
     // Message line and command guard.
     void setMessage(const std::string &text);
@@ -130,12 +135,6 @@ protected:
 private:
     void createControls();
     void connectHandlers();
-    void takeFocusFromControls();
-    void setTitle(const QString &gameName = {});
-    QString askOpenPath();
-    QString askSavePath();
-    void loadStartupGame();
-    void openFrom(const TAskPath &askPath);
     void loadPuzzle(const TPuzzleDigits &digits);
     void copyLine(bool originalsOnly);
     bool runShortcut(const QKeyEvent &event);
@@ -149,6 +148,7 @@ private:
     void stopSolveSearch();
 
     QStringList commandLine;
+    FileCommands fileCommands{*this};
     bool screenWatched = false;
     QUndoStack *history;
     // The running analysis, and the board before its GO: the whole analysis is one step of

@@ -1,9 +1,10 @@
 // The open and save commands, and the game named on the command line at start.
+#include "form/file_commands.h"
+
 #include "board/board.h"
 #include "form/TForm1.h"
 #include "form/history.h"
 #include "form/texts.h"
-#include "game_file.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -35,83 +36,85 @@ QString chosenPath(QFileDialog *dialog)
 
 } // namespace
 
-QString TForm1::askOpenPath()
+FileCommands::FileCommands(TForm1 &form) : window(form) {}
+
+QString FileCommands::askOpenPath()
 {
-    setUpDialog(openDialog, texts::openTitle);
-    openDialog->setAcceptMode(QFileDialog::AcceptOpen);
-    openDialog->setFileMode(QFileDialog::AnyFile); // the named file need not exist
-    openDialog->setDefaultSuffix(QString());
-    return chosenPath(openDialog);
+    setUpDialog(window.openDialog, texts::openTitle);
+    window.openDialog->setAcceptMode(QFileDialog::AcceptOpen);
+    window.openDialog->setFileMode(QFileDialog::AnyFile); // the named file need not exist
+    window.openDialog->setDefaultSuffix(QString());
+    return chosenPath(window.openDialog);
 }
 
-QString TForm1::askSavePath()
+QString FileCommands::askSavePath()
 {
-    setUpDialog(saveDialog, texts::saveTitle);
-    saveDialog->setAcceptMode(QFileDialog::AcceptSave);
-    saveDialog->setFileMode(QFileDialog::AnyFile);
-    saveDialog->setDefaultSuffix(QString::fromUtf8(texts::gameExtension));
-    saveDialog->setOption(QFileDialog::DontConfirmOverwrite);
-    return chosenPath(saveDialog);
+    setUpDialog(window.saveDialog, texts::saveTitle);
+    window.saveDialog->setAcceptMode(QFileDialog::AcceptSave);
+    window.saveDialog->setFileMode(QFileDialog::AnyFile);
+    window.saveDialog->setDefaultSuffix(QString::fromUtf8(texts::gameExtension));
+    window.saveDialog->setOption(QFileDialog::DontConfirmOverwrite);
+    return chosenPath(window.saveDialog);
 }
 
-void TForm1::onOpenClicked()
+void FileCommands::open()
 {
-    takeFocusFromControls();
-    if (analyseBusy())
+    window.takeFocusFromControls();
+    if (window.analyseBusy())
         return;
-    const TStepRecorder step(*this);
+    const TStepRecorder step(window);
     openFrom([this] { return askOpenPath(); });
 }
 
 // What "open" does once it may: also the way a game file dropped on the window opens.
-void TForm1::openFrom(const TAskPath &askPath)
+void FileCommands::openFrom(const TAskPath &askPath)
 {
-    setMessage("");
-    const fileResult result =
-        openGame(session.game, askPath, [this](const QString &title) { setWindowTitle(title); });
+    window.setMessage("");
+    const auto showTitle = [this](const QString &title) { window.setWindowTitle(title); };
+    const fileResult result = openGame(window.session.game, askPath, showTitle);
     if (result == frDone) {
-        setMessage(texts::opened + session.game.name.toStdString());
-        setTitle(session.game.name);
-        session.solveState = ssStart;
+        window.setMessage(texts::opened + window.session.game.name.toStdString());
+        window.setTitle(window.session.game.name);
+        window.session.solveState = ssStart;
     } else if (result == frError) {
-        setMessage(texts::readError);
-        setTitle();
+        window.setMessage(texts::readError);
+        window.setTitle();
     }
     recalcOptions();
-    boardWidget->drawAllFields();
+    window.boardWidget->drawAllFields();
 }
 
-void TForm1::onSaveClicked()
+void FileCommands::save()
 {
-    takeFocusFromControls();
-    if (analyseBusy())
+    window.takeFocusFromControls();
+    if (window.analyseBusy())
         return;
-    setMessage("");
-    const fileResult result = saveGame(session.game, [this] { return askSavePath(); });
+    window.setMessage("");
+    const fileResult result = saveGame(window.session.game, [this] { return askSavePath(); });
     if (result == frDone) {
-        setMessage(texts::saved + session.game.name.toStdString());
-        setTitle(session.game.name);
+        window.setMessage(texts::saved + window.session.game.name.toStdString());
+        window.setTitle(window.session.game.name);
     } else if (result == frError) {
-        setMessage(texts::writeError);
+        window.setMessage(texts::writeError);
     }
 }
 
 // The last step of startUp. A game that cannot be loaded ends it early, as an error in
 // the window's creation does: the title stays the creation title, and once the window is
 // open a message box names the file and the reason.
-void TForm1::loadStartupGame()
+void FileCommands::loadStartupGame(const QStringList &commandLine)
 {
     try {
-        if (startupLoad(session.game, commandLine)) {
+        if (startupLoad(window.session.game, commandLine)) {
             recalcOptions();
-            setTitle(session.game.name);
+            window.setTitle(window.session.game.name);
         } else {
-            setTitle();
+            window.setTitle();
         }
     } catch (const std::exception &error) {
         auto *report =
             new QMessageBox(QMessageBox::Critical, QString::fromUtf8(texts::titleAtCreation),
-                            QString::fromStdString(error.what()), QMessageBox::Ok, this);
+                            QString::fromStdString(error.what()), QMessageBox::Ok, &window);
         report->setObjectName(QStringLiteral("startupError"));
         report->setAttribute(Qt::WA_DeleteOnClose);
         // Shown from the event loop, so the window is up first and nothing waits on it.
