@@ -18,7 +18,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QUndoStack>
 #include <QWindow>
 
 #include <string>
@@ -104,8 +103,6 @@ TForm1::TForm1(const QStringList &arguments, QWidget *parent)
     face.setColor(QPalette::Window, face.color(QPalette::Button));
     setPalette(face);
     setFocusPolicy(Qt::StrongFocus);
-    history = new QUndoStack(this);
-    history->setUndoLimit(historyLimit);
     solveWorker = new SolveWorker(this);
     connect(solveWorker, &SolveWorker::answered, this, &TForm1::solveAnswered);
     setAcceptDrops(true);

@@ -24,7 +24,6 @@ class QCheckBox;
 class QFileDialog;
 class QLabel;
 class QPushButton;
-class QUndoStack;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -117,11 +116,9 @@ public:
     void copyOriginals();
     void closeWindow();
 
-    // The history of the board: a change from `before` to the board as it stands now becomes
-    // one step (TStepRecorder in history.h does both ends); a step puts a state back.
-    TBoardState stateNow() const;
-    void recordStep(const TBoardState &before);
-    void restoreBoardState(const TBoardState &state);
+    // The history of the board, which undo and redo walk through; a command that changes the
+    // board holds a TStepRecorder (history.h) while it does.
+    History history{*this};
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -150,7 +147,6 @@ private:
     QStringList commandLine;
     FileCommands fileCommands{*this};
     bool screenWatched = false;
-    QUndoStack *history;
     // The running analysis, and the board before its GO: the whole analysis is one step of
     // the history.
     std::unique_ptr<AnalysisPlayer> analysisPlayer;

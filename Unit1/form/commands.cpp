@@ -1,4 +1,4 @@
-// The mode buttons and the commands on the whole board.
+// The mode buttons, the commands on the whole board, and undo and redo.
 #include "board/board.h"
 #include "form/TForm1.h"
 #include "form/history.h"
@@ -28,6 +28,18 @@ void TForm1::onModeButtonPressed(SpeedButton *sender, Qt::MouseButton button)
     case gmNone: // no mode button has this tag
         break;
     }
+}
+
+void TForm1::undoStep()
+{
+    if (!analyseBusy())
+        history.undo();
+}
+
+void TForm1::redoStep()
+{
+    if (!analyseBusy())
+        history.redo();
 }
 
 void TForm1::onClearClicked()

@@ -24,7 +24,7 @@ void TForm1::onGoClicked()
         return analysisPlayer->goOn();
     disableNewPlay();
     boardWidget->moveCursor(0);
-    boardBeforeAnalysis = stateNow();
+    boardBeforeAnalysis = history.stateNow();
     analysisPlayer->start();
 }
 
@@ -32,7 +32,7 @@ void TForm1::analysisEnded()
 {
     setMessage(texts::analysesEnded);
     enableNewPlay();
-    recordStep(boardBeforeAnalysis);
+    history.record(boardBeforeAnalysis);
 }
 
 void TForm1::disableNewPlay()

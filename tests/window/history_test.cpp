@@ -287,10 +287,10 @@ void HistoryTest::everyChangeGoesBackAndComesAgain()
             c.setup();
         else
             playedGame();
-        const TBoardState before = form->stateNow();
+        const TBoardState before = form->history.stateNow();
         const Texts textsBefore = texts();
         c.change();
-        const TBoardState after = form->stateNow();
+        const TBoardState after = form->history.stateNow();
         const Texts textsAfter = texts();
         const TGameMode mode = form->session.mode;
         QVERIFY2(boardChanged(before, after), c.name);
@@ -303,18 +303,18 @@ void HistoryTest::everyChangeGoesBackAndComesAgain()
             return expected;
         };
         undo();
-        QVERIFY2(sameState(form->stateNow(), before), c.name);
+        QVERIFY2(sameState(form->history.stateNow(), before), c.name);
         const QImage shown = boardPicture(*form);
         form->boardWidget->drawAllFields();
         QVERIFY2(shown == boardPicture(*form), c.name); // redrawn from the board put back
         QVERIFY2(form->session.mode == mode, c.name);
         QVERIFY2(texts() == expectedTexts(textsBefore), c.name);
         redo();
-        QVERIFY2(sameState(form->stateNow(), after), c.name);
+        QVERIFY2(sameState(form->history.stateNow(), after), c.name);
         QVERIFY2(texts() == expectedTexts(textsAfter), c.name);
         undo();
         redoByY();
-        QVERIFY2(sameState(form->stateNow(), after), c.name);
+        QVERIFY2(sameState(form->history.stateNow(), after), c.name);
         QVERIFY2(form->session.mode == mode, c.name);
         QVERIFY2(texts() == expectedTexts(textsAfter), c.name);
     }
@@ -325,9 +325,9 @@ void HistoryTest::everyChangeGoesBackAndComesAgain()
 void HistoryTest::stepsThatChangeNothingAreNotRecorded()
 {
     chooseMode(form->newButton);
-    const TBoardState empty = form->stateNow();
+    const TBoardState empty = form->history.stateNow();
     typeDigit(5);
-    const TBoardState typed = form->stateNow();
+    const TBoardState typed = form->history.stateNow();
     key(Qt::Key_Down);
     key(Qt::Key_Right);
     key(Qt::Key_Delete);  // on an empty field
@@ -350,13 +350,13 @@ void HistoryTest::aNewChangeDropsWhatCouldBeRedone()
     typeDigit(1);
     typeDigit(2);
     undo();
-    const TBoardState afterUndo = form->stateNow();
+    const TBoardState afterUndo = form->history.stateNow();
     typeDigit(3);
-    const TBoardState typed = form->stateNow();
+    const TBoardState typed = form->history.stateNow();
     redo();
-    QVERIFY(sameState(form->stateNow(), typed));
+    QVERIFY(sameState(form->history.stateNow(), typed));
     undo();
-    QVERIFY(sameState(form->stateNow(), afterUndo));
+    QVERIFY(sameState(form->history.stateNow(), afterUndo));
     QCOMPARE(fieldOf(1).digit, std::uint8_t(1));
 }
 
@@ -426,7 +426,7 @@ void HistoryTest::refusedWhileTheAnalysisWaits()
     typeDigit(4);
     undo();
     pauseAnAnalysis(*form);
-    const TBoardState before = form->stateNow();
+    const TBoardState before = form->history.stateNow();
     const std::pair<int, Qt::KeyboardModifiers> keys[] = {
         {Qt::Key_Z, Qt::ControlModifier},
         {Qt::Key_Y, Qt::ControlModifier},
@@ -435,13 +435,13 @@ void HistoryTest::refusedWhileTheAnalysisWaits()
         form->messageLine->clear();
         key(keyCode, modifiers);
         QCOMPARE(message(), QStringLiteral("analyse in progress, press STOP"));
-        QVERIFY(sameState(form->stateNow(), before));
+        QVERIFY(sameState(form->history.stateNow(), before));
     }
     // Stopped, the analysis is one step: its undo gives back the board of its GO.
     press(form->stopButton);
-    QVERIFY(!sameState(form->stateNow(), before));
+    QVERIFY(!sameState(form->history.stateNow(), before));
     undo();
-    QVERIFY(sameState(form->stateNow(), before));
+    QVERIFY(sameState(form->history.stateNow(), before));
 }
 
 // GO and an undo that reach the window in one batch are taken in their order: while GO
@@ -450,7 +450,7 @@ void HistoryTest::refusedWhileTheAnalysisWaits()
 void HistoryTest::anUndoQueuedBehindGoWaitsItsTurn()
 {
     pauseAnAnalysis(*form);
-    const TBoardState beforeAnalysis = form->stateNow(); // a find changes no field
+    const TBoardState beforeAnalysis = form->history.stateNow(); // a find changes no field
     int batches = 0;
     while (form->analysisPaused()) {
         QVERIFY(++batches < 1000);
@@ -468,7 +468,7 @@ void HistoryTest::anUndoQueuedBehindGoWaitsItsTurn()
             QCOMPARE(message(), QStringLiteral("analyse in progress, press STOP"));
     }
     QVERIFY(batches > 1);
-    QVERIFY(sameState(form->stateNow(), beforeAnalysis));
+    QVERIFY(sameState(form->history.stateNow(), beforeAnalysis));
 }
 
 // Steps beyond the bound are forgotten, oldest first. Digit and Delete in turn: after more
