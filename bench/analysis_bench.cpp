@@ -4,7 +4,6 @@
 #include "analysis/analysis.h"
 #include "analysis/trial.h"
 #include "board/board.h"
-#include "board/window_state.h"
 #include "puzzle_folder.h"
 #include "engine_fixture.h"
 #include "puzzle_sets.h"
@@ -57,7 +56,6 @@ struct SteppingAnalyses {
 
     void analyse(const std::string &puzzle)
     {
-        resetWindowState();
         loadPuzzle(puzzle);
         solved = false;
         TAnalysis analysis(testAnalyser(), board);

@@ -8,7 +8,7 @@
 #include "analysis/analysis.h"
 #include "analysis/elimination_memory.h"
 #include "board/board.h"
-#include "board/window_state.h"
+#include "solve/solve_state.h"
 #include "puzzle_folder.h"
 #include "engine_fixture.h"
 #include "puzzle_sets.h"
@@ -73,6 +73,9 @@ double runCli(std::vector<std::string> arguments)
         std::fprintf(stderr, "the program failed on %s\n", arguments.back().c_str());
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
+
+// Where the search stands between the presses of one puzzle.
+TSolveState solveState = ssStart;
 
 // The search reads digits only; the analysis needs the options.
 void loadBoard(const std::string &puzzle, bool withOptions)

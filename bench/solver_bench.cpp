@@ -3,7 +3,7 @@
 // follow until "no solution", and the first 1000 presses on the empty board. With
 // --tdoku=LIBRARY it also puts the search beside that solver, loaded from the library.
 #include "board/board.h"
-#include "board/window_state.h"
+#include "solve/solve_state.h"
 #include "puzzle_folder.h"
 #include "engine_fixture.h"
 #include "puzzle_sets.h"

@@ -1,7 +1,7 @@
 #include "yardstick.h"
 
 #include "board/board.h"
-#include "board/window_state.h"
+#include "solve/solve_state.h"
 #include "engine_fixture.h"
 #include "puzzle_sets.h"
 #include "solve/solver.h"

@@ -5,7 +5,7 @@
 
 #include "analysis/analysis.h"
 #include "board/board.h"
-#include "board/window_state.h"
+#include "solve/solve_state.h"
 #include "solve/solver.h"
 
 #include <QByteArray>

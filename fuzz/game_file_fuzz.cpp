@@ -1,7 +1,6 @@
 // Arbitrary bytes through the game file reader, as "open" and the load at start read them.
 // After a refused file the board is as it was; after an accepted one it is a valid board.
 #include "board/board.h"
-#include "board/window_state.h"
 #include "game_file.h"
 
 #include <QFile>
@@ -56,7 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     startBoard();
     const auto before = board;
-    const fileResult opened = openGame([&] { return path; }, [](const QString &) {});
+    TGameFile game;
+    const fileResult opened = openGame(game, [&] { return path; }, [](const QString &) {});
     check(opened == frDone || opened == frError);
     check(opened == frDone ? boardValid() : board == before);
     if (size < 162)
@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     startBoard();
     try {
-        check(startupLoad({QStringLiteral("sudoku-glomper"), path}));
+        check(startupLoad(game, {QStringLiteral("sudoku-glomper"), path}));
         check(boardValid());
     } catch (const std::runtime_error &) {
         check(board == before);

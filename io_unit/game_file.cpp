@@ -12,9 +12,6 @@
 
 #include <unistd.h>
 
-TGameRecord recordBuf{};
-QString gameName;
-
 namespace {
 
 const QString interimTitle = QStringLiteral("Sudoku-glomper : ");
@@ -136,14 +133,14 @@ void unpackBoard(const TGameRecord &record, TBoard &fields)
         }
 }
 
-fileResult saveGame(const TAskPath &askPath)
+fileResult saveGame(TGameFile &game, const TAskPath &askPath)
 {
-    packBoard(recordBuf);
+    packBoard(game.record);
     const QString path = askPath();
     if (path.isEmpty())
         return frCancelled;
-    const fileResult result = writeRecord(path, recordBuf) ? frDone : frError;
-    gameName = withoutFolder(path);
+    const fileResult result = writeRecord(path, game.record) ? frDone : frError;
+    game.name = withoutFolder(path);
     return result;
 }
 
@@ -166,7 +163,7 @@ bool startsLikeGame(QByteArrayView head)
     return head.size() >= 2 && std::uint8_t(head[0]) <= 9 && std::uint8_t(head[1]) <= 1;
 }
 
-fileResult openGame(const TAskPath &askPath, const TShowTitle &showTitle)
+fileResult openGame(TGameFile &game, const TAskPath &askPath, const TShowTitle &showTitle)
 {
     const QString path = askPath();
     if (path.isEmpty())
@@ -174,15 +171,15 @@ fileResult openGame(const TAskPath &askPath, const TShowTitle &showTitle)
     const TGameRead read = readGameFile(path);
     if (!read.ok())
         return frError;
-    recordBuf = read.record;
+    game.record = read.record;
     const QString name = withoutFolder(path);
     showTitle(interimTitle + name);
-    gameName = name;
-    unpackBoard(recordBuf);
+    game.name = name;
+    unpackBoard(game.record);
     return frDone;
 }
 
-bool startupLoad(const QStringList &arguments)
+bool startupLoad(TGameFile &game, const QStringList &arguments)
 {
     if (arguments.size() < 2 || arguments[1].isEmpty())
         return false;
@@ -192,8 +189,8 @@ bool startupLoad(const QStringList &arguments)
         throw std::runtime_error(QStringLiteral("Cannot load the game \"%1\": %2.")
                                      .arg(path, read.problem)
                                      .toStdString());
-    recordBuf = read.record;
-    gameName = withoutFolder(path);
-    unpackBoard(recordBuf);
+    game.record = read.record;
+    game.name = withoutFolder(path);
+    unpackBoard(game.record);
     return true;
 }

@@ -28,10 +28,13 @@ constexpr unsigned digitOffset(unsigned column, unsigned row)
     return 18 * (column - 1) + 2 * (row - 1);
 }
 
-// The record buffer all file routines use; it keeps its content between uses.
-extern TGameRecord recordBuf;
-// The file name, without its folder, of the game last opened, saved or loaded at start.
-extern QString gameName;
+// The game of the file routines: the record buffer they use, which keeps its content between
+// uses, and the file name, without its folder, of the game last opened, saved or loaded at
+// start.
+struct TGameFile {
+    TGameRecord record{};
+    QString name;
+};
 
 // Asks the user for a file; an empty path means the question was cancelled.
 using TAskPath = std::function<QString()>;
@@ -52,11 +55,11 @@ inline void unpackBoard(const TGameRecord &record)
     unpackBoard(record, board);
 }
 
-// Packs the board into recordBuf, asks for a file and writes the record there; gameName
-// becomes the chosen name, also when writing fails. An existing file is replaced only by a
+// Packs the board into the game's record, asks for a file and writes the record there; the
+// game's name becomes the chosen name, also when writing fails. An existing file is replaced only by a
 // complete record, unless no temporary file can be made beside it (a folder that allows no
 // new files, a name too long for a suffix): then the file itself is emptied and written.
-fileResult saveGame(const TAskPath &askPath);
+fileResult saveGame(TGameFile &game, const TAskPath &askPath);
 
 // A game file's record, or why the file holds none ("is a folder", the system's reason it
 // cannot be read, too few bytes, a digit byte above 9).
@@ -74,12 +77,12 @@ TGameRead gameFromBytes(QByteArrayView bytes);
 // 0 or 1, which no text does.
 bool startsLikeGame(QByteArrayView head);
 
-// Asks for a file and reads its record; on success shows the interim title, sets gameName
-// and loads the board. A file shorter than a record, or with a digit byte above 9, is
+// Asks for a file and reads its record into the game's; on success shows the interim title,
+// sets the game's name and loads the board. A file shorter than a record, or with a digit byte above 9, is
 // refused and changes nothing.
-fileResult openGame(const TAskPath &askPath, const TShowTitle &showTitle);
+fileResult openGame(TGameFile &game, const TAskPath &askPath, const TShowTitle &showTitle);
 
 // Loads the game named by the first argument after the program's own path; false when there
 // is none or it is empty. A file that cannot be read as a game throws std::runtime_error
 // naming the file and the reason, and changes nothing.
-bool startupLoad(const QStringList &arguments);
+bool startupLoad(TGameFile &game, const QStringList &arguments);

@@ -1,6 +1,5 @@
 // Makes the README's screenshot: the program with a game, in the middle of an analysis.
 // usage: screenshot OUTPUT.png GAME.sdk
-#include "board/window_state.h"
 #include "form/TForm1.h"
 #include "widgets/SpeedButton.h"
 
@@ -25,16 +24,16 @@ int main(int argc, char *argv[])
 
     bool saved = false;
     QTimer::singleShot(0, [&] {
-        QTest::mousePress(form.SpeedButton5, Qt::LeftButton);
-        QTest::mouseRelease(form.SpeedButton5, Qt::LeftButton);
-        QTest::mouseClick(form.GObtn, Qt::LeftButton); // ticks "show"
+        QTest::mousePress(form.analyseButton, Qt::LeftButton);
+        QTest::mouseRelease(form.analyseButton, Qt::LeftButton);
+        QTest::mouseClick(form.goButton, Qt::LeftButton); // ticks "show"
         // The next GO starts the analysis; its first step waits with the find drawn.
         QTimer::singleShot(300, [&] {
             saved = form.grab().save(arguments[1]);
-            QTest::mouseClick(form.exitBtn, Qt::LeftButton);
+            QTest::mouseClick(form.stopButton, Qt::LeftButton);
             QTimer::singleShot(0, &form, &QWidget::close);
         });
-        QTest::mouseClick(form.GObtn, Qt::LeftButton);
+        QTest::mouseClick(form.goButton, Qt::LeftButton);
     });
     app.exec();
     return saved ? 0 : 1;

@@ -1,12 +1,9 @@
 #include "form/TForm1.h"
 
 #include "board/board.h"
-#include "board/window_state.h"
 #include "form/history.h"
-#include "form/hover.h"
 #include "form/texts.h"
 #include "version.h"
-#include "widgets/Canvas.h"
 #include "widgets/ClickableImage.h"
 #include "widgets/PaintSurface.h"
 #include "widgets/SpeedButton.h"
@@ -21,7 +18,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QUndoStack>
 #include <QWindow>
 
 #include <string>
@@ -96,7 +92,7 @@ TForm1::TForm1(const QStringList &arguments, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      commandLine(arguments), analysisPlayer(board, *this, [this] { analysisEnded(); })
+      commandLine(arguments)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(texts::titleAtCreation));
@@ -107,22 +103,23 @@ TForm1::TForm1(const QStringList &arguments, QWidget *parent)
     face.setColor(QPalette::Window, face.color(QPalette::Button));
     setPalette(face);
     setFocusPolicy(Qt::StrongFocus);
-    resetHover = clearHover; // the board's clearing forgets the mouse's place too
-    history = new QUndoStack(this);
-    history->setUndoLimit(historyLimit);
+    solveWorker = new SolveWorker(this);
+    connect(solveWorker, &SolveWorker::answered, this, &TForm1::solveAnswered);
     setAcceptDrops(true);
 
     createControls();
+    analysisPlayer =
+        std::make_unique<AnalysisPlayer>(board, *boardWidget, [this] { analysisEnded(); });
     connectHandlers();
     nameShortcutsInTooltips();
     if (const QScreen *screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
-    FormCreate();
+    startUp();
 }
 
 TForm1::~TForm1()
 {
-    endSolveWorker();
+    endSolveSearch();
 }
 
 void TForm1::createControls()
@@ -130,71 +127,71 @@ void TForm1::createControls()
     const QColor red(255, 0, 0), fuchsia(255, 0, 255), maroon(128, 0, 0), purple(128, 0, 128),
         green(0, 128, 0), black(0, 0, 0);
 
-    PaintBox1 = new PaintSurface(585, 585, this);
-    PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
-    PaintBox1->move(32, 72);
-    PaintBox1->setAccessibleName(QString::fromUtf8(texts::boardName));
-    boardCanvas = std::make_unique<Canvas>(&PaintBox1->image(), PaintBox1);
+    const auto optionsShown = [this] { return showOptionsBox->isChecked(); };
+    boardWidget = new BoardWidget(session, optionsShown, this);
+    boardWidget->setObjectName(QStringLiteral("PaintBox1"));
+    boardWidget->move(32, 72);
+    boardWidget->setAccessibleName(QString::fromUtf8(texts::boardName));
 
-    clearBtn = flatButton(this, "clearBtn", {632, 208, 97, 25}, "clear", red);
-    SpeedButton4 = modeButton(this, 2, "SpeedButton4", {336, 16, 89, 25}, "play", {});
-    SpeedButton5 = modeButton(this, 3, "SpeedButton5", {440, 16, 81, 25}, "analyse", fuchsia);
-    GObtn = flatButton(this, "GObtn", {632, 632, 97, 25}, "GO", fuchsia);
-    msglabel = label(this, "msglabel", {16, 680, 713, 25}, nullptr, 16);
-    msglabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    msglabel->setWordWrap(false);
-    msglabel->setAccessibleName(QString::fromUtf8(texts::messageLineName));
-    SpeedButton8 = modeButton(this, 1, "SpeedButton8", {240, 16, 81, 25}, "new", maroon);
-    orgBtn = flatButton(this, "orgBtn", {632, 240, 97, 25}, "original", maroon);
-    solveBtn = flatButton(this, "solveBtn", {632, 592, 97, 25}, "solve", fuchsia);
-    userBtn = flatButton(this, "userBtn", {632, 272, 97, 25}, "org. user", black);
-    plinvark = new ClickableImage(this);
-    plinvark->setObjectName(QStringLiteral("plinvark"));
-    plinvark->setGeometry(664, 16, 79, 19);
-    plinvark->setPixmap(drawLogo());
-    plinvark->setAccessibleName(QString::fromUtf8(texts::logoName));
-    exitBtn = flatButton(this, "exitBtn", {632, 544, 97, 30}, "stop", purple);
-    Label1 = label(this, "Label1", {632, 520, 50, 17}, "analyse", 15, black);
+    clearButton = flatButton(this, "clearBtn", {632, 208, 97, 25}, "clear", red);
+    playButton = modeButton(this, 2, "SpeedButton4", {336, 16, 89, 25}, "play", {});
+    analyseButton = modeButton(this, 3, "SpeedButton5", {440, 16, 81, 25}, "analyse", fuchsia);
+    goButton = flatButton(this, "GObtn", {632, 632, 97, 25}, "GO", fuchsia);
+    messageLine = label(this, "msglabel", {16, 680, 713, 25}, nullptr, 16);
+    messageLine->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    messageLine->setWordWrap(false);
+    messageLine->setAccessibleName(QString::fromUtf8(texts::messageLineName));
+    newButton = modeButton(this, 1, "SpeedButton8", {240, 16, 81, 25}, "new", maroon);
+    originalButton = flatButton(this, "orgBtn", {632, 240, 97, 25}, "original", maroon);
+    solveButton = flatButton(this, "solveBtn", {632, 592, 97, 25}, "solve", fuchsia);
+    originalAndUserButton = flatButton(this, "userBtn", {632, 272, 97, 25}, "org. user", black);
+    logo = new ClickableImage(this);
+    logo->setObjectName(QStringLiteral("plinvark"));
+    logo->setGeometry(664, 16, 79, 19);
+    logo->setPixmap(drawLogo());
+    logo->setAccessibleName(QString::fromUtf8(texts::logoName));
+    stopButton = flatButton(this, "exitBtn", {632, 544, 97, 30}, "stop", purple);
+    analyseCaption = label(this, "Label1", {632, 520, 50, 17}, "analyse", 15, black);
     const std::string version = std::string("version ") + programVersion;
-    Label2 = label(this, "Label2", {664, 56, 60, 15}, version.c_str(), 12, black);
-    recalcbutton = flatButton(this, "recalcbutton", {632, 136, 97, 25}, "recalculate", green);
-    Label3 = label(this, "Label3", {632, 88, 47, 17}, "options", 15);
-    Label4 = label(this, "Label4", {632, 184, 37, 17}, "game", 15);
-    Label5 = label(this, "Label5", {664, 40, 79, 15}, "Sudoku Solver", 12);
-    optionbox = place(new QCheckBox(this), "optionbox", {632, 112, 81, 17}, "show", 15, false);
-    optionbox->setFocusPolicy(Qt::NoFocus);
-    openBtn = pushButton(this, "openBtn", {32, 16, 89, 25}, "open");
-    saveBtn = pushButton(this, "saveBtn", {144, 16, 75, 25}, "save");
-    helpBtn = pushButton(this, "helpBtn", {544, 16, 75, 25}, "help", green);
+    versionLabel = label(this, "Label2", {664, 56, 60, 15}, version.c_str(), 12, black);
+    recalculateButton = flatButton(this, "recalcbutton", {632, 136, 97, 25}, "recalculate", green);
+    optionsCaption = label(this, "Label3", {632, 88, 47, 17}, "options", 15);
+    gameCaption = label(this, "Label4", {632, 184, 37, 17}, "game", 15);
+    subtitleLabel = label(this, "Label5", {664, 40, 79, 15}, "Sudoku Solver", 12);
+    showOptionsBox = place(new QCheckBox(this), "optionbox", {632, 112, 81, 17}, "show", 15, false);
+    showOptionsBox->setFocusPolicy(Qt::NoFocus);
+    openButton = pushButton(this, "openBtn", {32, 16, 89, 25}, "open");
+    saveButton = pushButton(this, "saveBtn", {144, 16, 75, 25}, "save");
+    helpButton = pushButton(this, "helpBtn", {544, 16, 75, 25}, "help", green);
 
     // Key preview: the window's own key handlers see every key before the controls do.
     for (QWidget *control : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         control->installEventFilter(this);
 
-    OpenDialog1 = fileDialog(this, "OpenDialog1");
-    SaveDialog1 = fileDialog(this, "SaveDialog1");
+    openDialog = fileDialog(this, "OpenDialog1");
+    saveDialog = fileDialog(this, "SaveDialog1");
 }
 
 void TForm1::connectHandlers()
 {
-    connect(PaintBox1, &PaintSurface::mouseDown, this, &TForm1::PaintBox1MouseDown);
-    connect(PaintBox1, &PaintSurface::mouseMove, this, &TForm1::PaintBox1MouseMove);
-    connect(PaintBox1, &PaintSurface::mouseUp, this, &TForm1::PaintBox1MouseUp);
-    for (SpeedButton *mode : {SpeedButton8, SpeedButton4, SpeedButton5})
+    connect(boardWidget, &PaintSurface::mouseDown, this,
+            [this](Qt::MouseButton button) { onBoardClicked(button); });
+    connect(boardWidget, &BoardWidget::messageWritten, this, &TForm1::setMessage);
+    for (SpeedButton *mode : {newButton, playButton, analyseButton})
         connect(mode, &SpeedButton::mouseDown, this,
-                [this, mode](Qt::MouseButton button) { SpeedButton1MouseDown(mode, button); });
-    connect(clearBtn, &SpeedButton::clicked, this, &TForm1::clearBtnClick);
-    connect(orgBtn, &SpeedButton::clicked, this, &TForm1::orgBtnClick);
-    connect(userBtn, &SpeedButton::clicked, this, &TForm1::userBtnClick);
-    connect(recalcbutton, &SpeedButton::clicked, this, &TForm1::recalcbuttonClick);
-    connect(optionbox, &QCheckBox::clicked, this, &TForm1::optionboxClick);
-    connect(helpBtn, &QPushButton::clicked, this, &TForm1::helpBtnClick);
-    connect(plinvark, &ClickableImage::clicked, this, &TForm1::plinvarkClick);
-    connect(exitBtn, &SpeedButton::clicked, this, &TForm1::exitBtnClick);
-    connect(GObtn, &SpeedButton::clicked, this, &TForm1::GObtnClick);
-    connect(solveBtn, &SpeedButton::clicked, this, &TForm1::solveBtnClick);
-    connect(openBtn, &QPushButton::clicked, this, &TForm1::openBtnClick);
-    connect(saveBtn, &QPushButton::clicked, this, &TForm1::saveBtnClick);
+                [this, mode](Qt::MouseButton button) { onModeButtonPressed(mode, button); });
+    connect(clearButton, &SpeedButton::clicked, this, &TForm1::onClearClicked);
+    connect(originalButton, &SpeedButton::clicked, this, &TForm1::onOriginalClicked);
+    connect(originalAndUserButton, &SpeedButton::clicked, this, &TForm1::onOriginalAndUserClicked);
+    connect(recalculateButton, &SpeedButton::clicked, this, &TForm1::onRecalculateClicked);
+    connect(showOptionsBox, &QCheckBox::clicked, this, &TForm1::onShowOptionsClicked);
+    connect(helpButton, &QPushButton::clicked, this, &TForm1::onHelpClicked);
+    connect(logo, &ClickableImage::clicked, this, &TForm1::onLogoClicked);
+    connect(stopButton, &SpeedButton::clicked, this, &TForm1::onStopClicked);
+    connect(goButton, &SpeedButton::clicked, this, &TForm1::onGoClicked);
+    connect(solveButton, &SpeedButton::clicked, this, &TForm1::onSolveClicked);
+    connect(openButton, &QPushButton::clicked, this, &TForm1::onOpenClicked);
+    connect(saveButton, &QPushButton::clicked, this, &TForm1::onSaveClicked);
 }
 
 void TForm1::takeFocusFromControls()
@@ -207,29 +204,45 @@ void TForm1::setTitle(const QString &gameName)
     setWindowTitle(QString::fromUtf8(texts::title) + gameName);
 }
 
-void TForm1::FormCreate()
+void TForm1::startUp()
 {
     takeFocusFromControls();
-    clearBoard();
+    emptyBoard();
     setMessage(texts::welcome);
-    loadStartupGame();
+    fileCommands.loadStartupGame(commandLine);
 }
 
-void TForm1::FormClose()
+void TForm1::onOpenClicked()
 {
-    analysisPlayer.stop();
-    endSolveWorker();
+    fileCommands.open();
+}
+
+void TForm1::onSaveClicked()
+{
+    fileCommands.save();
+}
+
+void TForm1::emptyBoard()
+{
+    clearBoard();
+    session.forgetBoard();
+}
+
+void TForm1::stopRunningWork()
+{
+    analysisPlayer->stop();
+    endSolveSearch();
 }
 
 void TForm1::closeEvent(QCloseEvent *event)
 {
-    FormClose();
+    stopRunningWork();
     event->accept();
 }
 
 void TForm1::setMessage(const std::string &text)
 {
-    msglabel->setText(QString::fromStdString(text));
+    messageLine->setText(QString::fromStdString(text));
 }
 
 // A search of the solve command running on its worker refuses the same commands.
@@ -243,23 +256,23 @@ bool TForm1::analyseBusy()
     return true;
 }
 
-void TForm1::exitBtnClick()
+void TForm1::onStopClicked()
 {
     stopSolveSearch();
-    analysisPlayer.stop();
+    analysisPlayer->stop();
 }
 
 // Showing the window is when the platform asks for the board to be painted; the board
 // is painted anew as well when the window moves to a screen of another pixel density.
 void TForm1::showEvent(QShowEvent *event)
 {
-    PaintBox1->matchScreen();
-    PaintBox1Paint();
+    boardWidget->matchScreen();
+    boardWidget->paintBoard();
     if (QWindow *window = windowHandle(); window && !screenWatched) {
         screenWatched = true;
         connect(window, &QWindow::screenChanged, this, [this] {
-            if (PaintBox1->matchScreen())
-                PaintBox1Paint();
+            if (boardWidget->matchScreen())
+                boardWidget->paintBoard();
         });
     }
     QWidget::showEvent(event);
@@ -270,9 +283,22 @@ void TForm1::keyPressEvent(QKeyEvent *event)
     if (runShortcut(*event))
         return;
     const TStepRecorder step(*this); // a key that changes the board is one step
-    FormKeyDown(event->key());
+    if (solveRunning())
+        return; // the search's answer would overwrite any edit
+    if (session.mode == gmAnalyse && event->key() == Qt::Key_Space)
+        analysisPlayer->goOn(); // goes on with a waiting analysis
+    boardWidget->keyDown(event->key());
     if (!event->text().isEmpty())
-        FormKeyPress(event->text().front());
+        boardWidget->keyPress(event->text().front());
+}
+
+// While a search of the solve command runs, its answer would overwrite any edit: the board
+// takes none.
+void TForm1::onBoardClicked(Qt::MouseButton button)
+{
+    const TStepRecorder step(*this);
+    if (!solveRunning())
+        boardWidget->click(button);
 }
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)

@@ -1,126 +1,112 @@
-// The main window: its controls, the board's drawing, the analysis it shows step by step,
-// and the handlers through which every user action enters.
+// The main window: its controls and the handlers through which every user action enters. The
+// board on the screen (board_widget.h), the solve command's search (solve_worker.h) and the
+// analysis shown step by step (analysis_player.h) are parts of their own that it holds.
 #pragma once
 
 #include "form/analysis_player.h"
+#include "form/board_widget.h"
+#include "form/file_commands.h"
 #include "form/history.h"
 #include "form/solve_worker.h"
+#include "form/window_session.h"
 #include "puzzle_text.h"
-#include "solve/solver.h"
-#include "view.h"
 
 #include <QRect>
 #include <QStringList>
 #include <QWidget>
 
 #include <chrono>
-#include <functional>
 #include <memory>
 
-class Canvas;
 class ClickableImage;
-class PaintSurface;
 class SpeedButton;
 class QCheckBox;
 class QFileDialog;
 class QLabel;
 class QPushButton;
-class QUndoStack;
 
-class TForm1 : public QWidget, public BoardView {
+class TForm1 : public QWidget {
     Q_OBJECT
 public:
     // arguments: the command line, argument 0 being the program's path.
     explicit TForm1(const QStringList &arguments, QWidget *parent = nullptr);
     ~TForm1() override;
 
-    // The controls, by their names in the window's layout.
-    PaintSurface *PaintBox1;
-    SpeedButton *clearBtn;
-    SpeedButton *SpeedButton4; // "play"
-    SpeedButton *SpeedButton5; // "analyse"
-    SpeedButton *GObtn;
-    QLabel *msglabel;
-    SpeedButton *SpeedButton8; // "new"
-    SpeedButton *orgBtn;
-    SpeedButton *solveBtn;
-    SpeedButton *userBtn;
-    ClickableImage *plinvark;
-    SpeedButton *exitBtn;
-    QLabel *Label1;
-    QLabel *Label2;
-    SpeedButton *recalcbutton;
-    QLabel *Label3;
-    QLabel *Label4;
-    QLabel *Label5;
-    QCheckBox *optionbox;
-    QPushButton *openBtn;
-    QPushButton *saveBtn;
-    QPushButton *helpBtn;
-    QFileDialog *OpenDialog1;
-    QFileDialog *SaveDialog1;
+    // The controls, in the order they are made; each one's object name, by which tests,
+    // style sheets and accessibility tools find it, is in the comment.
+    BoardWidget *boardWidget;           // PaintBox1
+    SpeedButton *clearButton;           // clearBtn
+    SpeedButton *playButton;            // SpeedButton4, mode "play"
+    SpeedButton *analyseButton;         // SpeedButton5, mode "analyse"
+    SpeedButton *goButton;              // GObtn
+    QLabel *messageLine;                // msglabel
+    SpeedButton *newButton;             // SpeedButton8, mode "new"
+    SpeedButton *originalButton;        // orgBtn, "original"
+    SpeedButton *solveButton;           // solveBtn
+    SpeedButton *originalAndUserButton; // userBtn, "org. user"
+    ClickableImage *logo;               // plinvark
+    SpeedButton *stopButton;            // exitBtn
+    QLabel *analyseCaption;             // Label1
+    QLabel *versionLabel;               // Label2
+    SpeedButton *recalculateButton;     // recalcbutton
+    QLabel *optionsCaption;             // Label3
+    QLabel *gameCaption;                // Label4
+    QLabel *subtitleLabel;              // Label5, "Sudoku Solver"
+    QCheckBox *showOptionsBox;          // optionbox, "show"
+    QPushButton *openButton;            // openBtn
+    QPushButton *saveButton;            // saveBtn
+    QPushButton *helpButton;            // helpBtn
+    QFileDialog *openDialog;            // OpenDialog1
+    QFileDialog *saveDialog;            // SaveDialog1
+
+    // Mode, cursor, hover, solve state and game file.
+    WindowSession session;
+    // Empties every field and forgets cursor, hover and solve state. Draws nothing.
+    void emptyBoard();
+    // The title alone or with a game's name.
+    void setTitle(const QString &gameName = {});
+    // No control keeps the keyboard focus, so that the window's key handling sees the keys.
+    void takeFocusFromControls();
 
     // Message line and command guard.
-    void setMessage(const std::string &text) override;
+    void setMessage(const std::string &text);
     bool analyseBusy();
     // True while an analysis waits at a pause for GO, the space key or "stop".
-    bool analysisPaused() const { return analysisPlayer.running(); }
+    bool analysisPaused() const { return analysisPlayer->running(); }
 
-    // The solve command's search on its worker thread (solve_worker.cpp). A press waits
-    // solveAnswerWait for the answer and goes on without it after that (a zero wait: at
-    // once); solveSearch is the search it runs, on a copy of the board; startThread starts
-    // the worker, and throws std::system_error when no thread can be had, as std::thread
-    // does: then the search runs on the window's thread. Tests shorten the wait, slow the
-    // search and refuse the thread.
+    // The solve command's search runs on the worker's thread. A press waits solveAnswerWait
+    // for the answer and goes on without it after that (a zero wait: at once); tests shorten
+    // the wait, and slow the worker's search or refuse its thread.
     bool solveRunning() const;
     bool solveBusy();
     static constexpr std::chrono::milliseconds quickAnswerWait{30}; // too short to notice
     std::chrono::milliseconds solveAnswerWait = quickAnswerWait;
-    TSolver solver;
-    std::function<TSolveState(TBoard &fields, TSolveState state)> solveSearch =
-        [this](TBoard &fields, TSolveState state) { return solver.press(fields, state); };
-    std::function<std::thread(std::function<void()> work)> startThread =
-        [](std::function<void()> work) { return std::thread(std::move(work)); };
+    SolveWorker *solveWorker;
 
-    // Board drawing.
-    QRect fieldRect(std::uint8_t field) const;
-    void clearField(std::uint8_t field, TColor colour);
-    void drawFieldContent(std::uint8_t field);
-    void drawField(std::uint8_t field) override;
-    void drawAllFields() override;
-    void drawGrid();
-    void frameField(std::uint8_t field, TColor colour) override;
-    void moveCursor(std::uint8_t field) override;
-    void markOption(std::uint8_t field, std::uint8_t digit, TColor colour) override;
-    void crossOption(std::uint8_t field, std::uint8_t digit) override;
-    void drawTrialDigit(std::uint8_t field, std::uint8_t digit) override;
-    void PaintBox1Paint();
+    // The window's start, once its controls are made: an empty board, the welcome and the
+    // game named on the command line; and what closing it stops: an analysis and a search.
+    void startUp();
+    void stopRunningWork();
+    void paintBoardFrame();
 
     // Handlers.
-    void FormCreate();
-    void FormClose();
-    void FormPaint();
-    void FormKeyDown(int key);
-    void FormKeyPress(QChar key);
-    void PaintBox1MouseDown(Qt::MouseButton button, QPoint point);
-    void PaintBox1MouseMove(Qt::MouseButtons buttons, QPoint point);
-    void PaintBox1MouseUp(Qt::MouseButton button, QPoint point);
-    void SpeedButton1MouseDown(SpeedButton *sender, Qt::MouseButton button);
-    void clearBtnClick();
-    void orgBtnClick();
-    void userBtnClick();
-    void recalcbuttonClick();
-    void optionboxClick();
-    void helpBtnClick();
-    void plinvarkClick();
-    void exitBtnClick();
-    void GObtnClick();
+    void onBoardClicked(Qt::MouseButton button);
+    void onModeButtonPressed(SpeedButton *sender, Qt::MouseButton button);
+    void onClearClicked();
+    void onOriginalClicked();
+    void onOriginalAndUserClicked();
+    void onRecalculateClicked();
+    void onShowOptionsClicked();
+    void onHelpClicked();
+    void onLogoClicked();
+    void onStopClicked();
+    void onGoClicked();
     void disableNewPlay();
     void enableNewPlay();
     void analysisEnded();
-    void solveBtnClick();
-    void openBtnClick();
-    void saveBtnClick();
+    void onSolveClicked();
+    void onOpenClicked();
+    void onSaveClicked();
 
     // Keys beside the controls: undo and redo, the clipboard, closing the window.
     void undoStep();
@@ -130,11 +116,9 @@ public:
     void copyOriginals();
     void closeWindow();
 
-    // The history of the board: a change from `before` to the board as it stands now becomes
-    // one step (TStepRecorder in history.h does both ends); a step puts a state back.
-    TBoardState stateNow() const;
-    void recordStep(const TBoardState &before);
-    void restoreBoardState(const TBoardState &state);
+    // The history of the board, which undo and redo walk through; a command that changes the
+    // board holds a TStepRecorder (history.h) while it does.
+    History history{*this};
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -148,52 +132,23 @@ protected:
 private:
     void createControls();
     void connectHandlers();
-    void takeFocusFromControls();
-    void setTitle(const QString &gameName = {});
-    QString askOpenPath();
-    QString askSavePath();
-    void loadStartupGame();
-    void openFrom(const TAskPath &askPath);
     void loadPuzzle(const TPuzzleDigits &digits);
     void copyLine(bool originalsOnly);
     bool runShortcut(const QKeyEvent &event);
     void nameShortcutsInTooltips();
 
-    // Editing on the board by mouse and keys.
-    static std::uint8_t fieldAtPoint(int x, int y);
-    std::uint8_t hotOption(std::uint8_t field, int x, int y) const;
-    void trackHover(int x, int y);
-    void eraseHoverHighlight();
-    void placeDigit(std::uint8_t field, std::uint8_t digit);
-    void removeOption(std::uint8_t field, std::uint8_t digit);
-    void addOption(std::uint8_t field, std::uint8_t digit);
-    void advanceCursor();
-    void deleteDigit();
-
-    // The solve command: its search on the worker thread, and how the window shows the
-    // answer.
+    // The solve command: its search on the worker, and how the window shows the answer.
     void startSolveSearch();
-    bool startSolveWorker();
-    bool takeSolveAnswer(TSolveAnswer &answer, std::chrono::milliseconds wait);
-    void solveAnswered();
+    void solveAnswered(const TSolveAnswer &answer);
     void showSolveAnswer(const TSolveAnswer &answer);
     void endSolveSearch();
     void stopSolveSearch();
-    void endSolveWorker();
 
     QStringList commandLine;
+    FileCommands fileCommands{*this};
     bool screenWatched = false;
-    // Whether the red highlight of hoverOption stands on the board: drawn, and its field not
-    // drawn anew since.
-    bool hoverHighlighted = false;
-    std::unique_ptr<Canvas> boardCanvas;
-    QUndoStack *history;
     // The running analysis, and the board before its GO: the whole analysis is one step of
     // the history.
-    AnalysisPlayer analysisPlayer;
+    std::unique_ptr<AnalysisPlayer> analysisPlayer;
     TBoardState boardBeforeAnalysis{};
-    // The worker, and whether a search runs on it: from the press until its answer is shown
-    // or thrown away.
-    TSolveWorker solveWorker;
-    bool solveSearching = false;
 };

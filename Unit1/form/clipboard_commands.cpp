@@ -1,6 +1,5 @@
 // The clipboard: a puzzle pasted from text, and the board copied as one line.
 #include "board/board.h"
-#include "board/window_state.h"
 #include "form/TForm1.h"
 #include "form/history.h"
 #include "form/texts.h"
@@ -12,9 +11,9 @@
 void TForm1::loadPuzzle(const TPuzzleDigits &digits)
 {
     unpackBoard(puzzleRecord(digits));
-    solveState = ssStart;
+    session.solveState = ssStart;
     recalcOptions();
-    drawAllFields();
+    boardWidget->drawAllFields();
 }
 
 void TForm1::pastePuzzle()

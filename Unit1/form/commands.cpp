@@ -1,29 +1,28 @@
-// The mode buttons and the commands on the whole board.
+// The mode buttons, the commands on the whole board, and undo and redo.
 #include "board/board.h"
-#include "board/window_state.h"
 #include "form/TForm1.h"
 #include "form/history.h"
 #include "form/texts.h"
 #include "form/web_pages.h"
 #include "widgets/SpeedButton.h"
 
-void TForm1::SpeedButton1MouseDown(SpeedButton *sender, Qt::MouseButton button)
+void TForm1::onModeButtonPressed(SpeedButton *sender, Qt::MouseButton button)
 {
     if (analyseBusy())
         return;
     sender->pressInGroup(button);
     setMessage("");
-    gameMode = TGameMode(sender->tag());
-    switch (gameMode) {
+    session.mode = TGameMode(sender->tag());
+    switch (session.mode) {
     case gmNew:
-        moveCursor(1);
+        boardWidget->moveCursor(1);
         setMessage(texts::enterNewGame);
         break;
     case gmPlay:
         setMessage(texts::yourMove);
         break;
     case gmAnalyse:
-        moveCursor(0);
+        boardWidget->moveCursor(0);
         setMessage(texts::pressGoToAnalyse);
         break;
     case gmNone: // no mode button has this tag
@@ -31,21 +30,33 @@ void TForm1::SpeedButton1MouseDown(SpeedButton *sender, Qt::MouseButton button)
     }
 }
 
-void TForm1::clearBtnClick()
+void TForm1::undoStep()
+{
+    if (!analyseBusy())
+        history.undo();
+}
+
+void TForm1::redoStep()
+{
+    if (!analyseBusy())
+        history.redo();
+}
+
+void TForm1::onClearClicked()
 {
     if (analyseBusy())
         return;
     const TStepRecorder step(*this);
-    clearBoard();
-    drawAllFields();
-    if (gameMode == gmNew || gameMode == gmPlay)
-        moveCursor(1);
-    solveState = ssStart;
+    emptyBoard();
+    boardWidget->drawAllFields();
+    if (session.mode == gmNew || session.mode == gmPlay)
+        boardWidget->moveCursor(1);
+    session.solveState = ssStart;
     setMessage("");
     setTitle();
 }
 
-void TForm1::orgBtnClick()
+void TForm1::onOriginalClicked()
 {
     if (analyseBusy())
         return;
@@ -56,12 +67,12 @@ void TForm1::orgBtnClick()
             field.digit = 0;
         }
     recalcOptions();
-    drawAllFields();
-    solveState = ssStart;
+    boardWidget->drawAllFields();
+    session.solveState = ssStart;
     setMessage("");
 }
 
-void TForm1::userBtnClick()
+void TForm1::onOriginalAndUserClicked()
 {
     if (analyseBusy())
         return;
@@ -70,34 +81,34 @@ void TForm1::userBtnClick()
     for (TField &field : board)
         if (field.origin == orFree)
             field.digit = 0;
-    drawAllFields();
-    solveState = ssStart;
+    boardWidget->drawAllFields();
+    session.solveState = ssStart;
     setMessage("");
 }
 
-void TForm1::recalcbuttonClick()
+void TForm1::onRecalculateClicked()
 {
     if (analyseBusy())
         return;
     const TStepRecorder step(*this);
     recalcOptions();
-    drawAllFields();
+    boardWidget->drawAllFields();
 }
 
-void TForm1::optionboxClick()
+void TForm1::onShowOptionsClicked()
 {
     takeFocusFromControls();
-    drawAllFields();
+    boardWidget->drawAllFields();
 }
 
-void TForm1::helpBtnClick()
+void TForm1::onHelpClicked()
 {
     takeFocusFromControls();
     if (!analyseBusy())
         openWebPage(webPages::helpPath);
 }
 
-void TForm1::plinvarkClick()
+void TForm1::onLogoClicked()
 {
     openWebPage(webPages::logoPath);
 }

@@ -105,6 +105,6 @@ void TForm1::dropEvent(QDropEvent *event)
         setTitle();
         setMessage(texts::opened + QFileInfo(dropped.path).fileName().toStdString());
     } else {
-        openFrom([path = dropped.path] { return path; });
+        fileCommands.openFrom([path = dropped.path] { return path; });
     }
 }

@@ -1,10 +1,10 @@
 // The open and save commands, and the game named on the command line at start.
+#include "form/file_commands.h"
+
 #include "board/board.h"
-#include "board/window_state.h"
 #include "form/TForm1.h"
 #include "form/history.h"
 #include "form/texts.h"
-#include "game_file.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -36,83 +36,85 @@ QString chosenPath(QFileDialog *dialog)
 
 } // namespace
 
-QString TForm1::askOpenPath()
+FileCommands::FileCommands(TForm1 &form) : window(form) {}
+
+QString FileCommands::askOpenPath()
 {
-    setUpDialog(OpenDialog1, texts::openTitle);
-    OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
-    OpenDialog1->setFileMode(QFileDialog::AnyFile); // the named file need not exist
-    OpenDialog1->setDefaultSuffix(QString());
-    return chosenPath(OpenDialog1);
+    setUpDialog(window.openDialog, texts::openTitle);
+    window.openDialog->setAcceptMode(QFileDialog::AcceptOpen);
+    window.openDialog->setFileMode(QFileDialog::AnyFile); // the named file need not exist
+    window.openDialog->setDefaultSuffix(QString());
+    return chosenPath(window.openDialog);
 }
 
-QString TForm1::askSavePath()
+QString FileCommands::askSavePath()
 {
-    setUpDialog(SaveDialog1, texts::saveTitle);
-    SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
-    SaveDialog1->setFileMode(QFileDialog::AnyFile);
-    SaveDialog1->setDefaultSuffix(QString::fromUtf8(texts::gameExtension));
-    SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite);
-    return chosenPath(SaveDialog1);
+    setUpDialog(window.saveDialog, texts::saveTitle);
+    window.saveDialog->setAcceptMode(QFileDialog::AcceptSave);
+    window.saveDialog->setFileMode(QFileDialog::AnyFile);
+    window.saveDialog->setDefaultSuffix(QString::fromUtf8(texts::gameExtension));
+    window.saveDialog->setOption(QFileDialog::DontConfirmOverwrite);
+    return chosenPath(window.saveDialog);
 }
 
-void TForm1::openBtnClick()
+void FileCommands::open()
 {
-    takeFocusFromControls();
-    if (analyseBusy())
+    window.takeFocusFromControls();
+    if (window.analyseBusy())
         return;
-    const TStepRecorder step(*this);
+    const TStepRecorder step(window);
     openFrom([this] { return askOpenPath(); });
 }
 
 // What "open" does once it may: also the way a game file dropped on the window opens.
-void TForm1::openFrom(const TAskPath &askPath)
+void FileCommands::openFrom(const TAskPath &askPath)
 {
-    setMessage("");
-    const fileResult result =
-        openGame(askPath, [this](const QString &title) { setWindowTitle(title); });
+    window.setMessage("");
+    const auto showTitle = [this](const QString &title) { window.setWindowTitle(title); };
+    const fileResult result = openGame(window.session.game, askPath, showTitle);
     if (result == frDone) {
-        setMessage(texts::opened + gameName.toStdString());
-        setTitle(gameName);
-        solveState = ssStart;
+        window.setMessage(texts::opened + window.session.game.name.toStdString());
+        window.setTitle(window.session.game.name);
+        window.session.solveState = ssStart;
     } else if (result == frError) {
-        setMessage(texts::readError);
-        setTitle();
+        window.setMessage(texts::readError);
+        window.setTitle();
     }
     recalcOptions();
-    drawAllFields();
+    window.boardWidget->drawAllFields();
 }
 
-void TForm1::saveBtnClick()
+void FileCommands::save()
 {
-    takeFocusFromControls();
-    if (analyseBusy())
+    window.takeFocusFromControls();
+    if (window.analyseBusy())
         return;
-    setMessage("");
-    const fileResult result = saveGame([this] { return askSavePath(); });
+    window.setMessage("");
+    const fileResult result = saveGame(window.session.game, [this] { return askSavePath(); });
     if (result == frDone) {
-        setMessage(texts::saved + gameName.toStdString());
-        setTitle(gameName);
+        window.setMessage(texts::saved + window.session.game.name.toStdString());
+        window.setTitle(window.session.game.name);
     } else if (result == frError) {
-        setMessage(texts::writeError);
+        window.setMessage(texts::writeError);
     }
 }
 
-// The last step of FormCreate. A game that cannot be loaded ends it early, as an error in
+// The last step of startUp. A game that cannot be loaded ends it early, as an error in
 // the window's creation does: the title stays the creation title, and once the window is
 // open a message box names the file and the reason.
-void TForm1::loadStartupGame()
+void FileCommands::loadStartupGame(const QStringList &commandLine)
 {
     try {
-        if (startupLoad(commandLine)) {
+        if (startupLoad(window.session.game, commandLine)) {
             recalcOptions();
-            setTitle(gameName);
+            window.setTitle(window.session.game.name);
         } else {
-            setTitle();
+            window.setTitle();
         }
     } catch (const std::exception &error) {
         auto *report =
             new QMessageBox(QMessageBox::Critical, QString::fromUtf8(texts::titleAtCreation),
-                            QString::fromStdString(error.what()), QMessageBox::Ok, this);
+                            QString::fromStdString(error.what()), QMessageBox::Ok, &window);
         report->setObjectName(QStringLiteral("startupError"));
         report->setAttribute(Qt::WA_DeleteOnClose);
         // Shown from the event loop, so the window is up first and nothing waits on it.

@@ -1,49 +1,48 @@
 // The GO command: starts the step-by-step analysis, or goes on from the pause of a running
 // one.
-#include "board/window_state.h"
 #include "form/TForm1.h"
 #include "form/texts.h"
 #include "widgets/SpeedButton.h"
 
 #include <QCheckBox>
 
-void TForm1::GObtnClick()
+void TForm1::onGoClicked()
 {
     if (solveBusy())
         return;
-    if (gameMode != gmAnalyse) {
+    if (session.mode != gmAnalyse) {
         setMessage(texts::goNeedsAnalyse);
         return;
     }
-    if (!optionbox->isChecked()) {
-        optionbox->setChecked(true);
-        drawAllFields();
+    if (!showOptionsBox->isChecked()) {
+        showOptionsBox->setChecked(true);
+        boardWidget->drawAllFields();
         setMessage(texts::pressGo);
         return;
     }
     if (analysisPaused())
-        return analysisPlayer.goOn();
+        return analysisPlayer->goOn();
     disableNewPlay();
-    moveCursor(0);
-    boardBeforeAnalysis = stateNow();
-    analysisPlayer.start();
+    boardWidget->moveCursor(0);
+    boardBeforeAnalysis = history.stateNow();
+    analysisPlayer->start();
 }
 
 void TForm1::analysisEnded()
 {
     setMessage(texts::analysesEnded);
     enableNewPlay();
-    recordStep(boardBeforeAnalysis);
+    history.record(boardBeforeAnalysis);
 }
 
 void TForm1::disableNewPlay()
 {
-    SpeedButton8->setEnabled(false);
-    SpeedButton4->setEnabled(false);
+    newButton->setEnabled(false);
+    playButton->setEnabled(false);
 }
 
 void TForm1::enableNewPlay()
 {
-    SpeedButton8->setEnabled(true);
-    SpeedButton4->setEnabled(true);
+    newButton->setEnabled(true);
+    playButton->setEnabled(true);
 }

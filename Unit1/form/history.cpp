@@ -1,7 +1,6 @@
-// Undo and redo: the steps of the window's history and the keys that walk through them.
+// Undo and redo: the steps of the window's history and the states they put back.
 #include "form/history.h"
 
-#include "board/window_state.h"
 #include "form/TForm1.h"
 #include "form/texts.h"
 #include "game_file.h"
@@ -16,30 +15,25 @@ namespace {
 // stack's first redo, which comes with the push, has nothing to do.
 class TBoardStep : public QUndoCommand {
 public:
-    TBoardStep(TForm1 &window, const TBoardState &before, const TBoardState &after)
-        : form(window), stateBefore(before), stateAfter(after)
+    TBoardStep(History &history, const TBoardState &before, const TBoardState &after)
+        : steps(history), stateBefore(before), stateAfter(after)
     {
     }
-    void undo() override { form.restoreBoardState(stateBefore); }
+    void undo() override { steps.restore(stateBefore); }
     void redo() override
     {
         if (pushed)
-            form.restoreBoardState(stateAfter);
+            steps.restore(stateAfter);
         pushed = true;
     }
 
 private:
-    TForm1 &form;
+    History &steps;
     TBoardState stateBefore, stateAfter;
     bool pushed = false;
 };
 
 } // namespace
-
-TBoardState currentBoardState()
-{
-    return {board, cursorField, solveState, solutionCount};
-}
 
 bool boardChanged(const TBoardState &before, const TBoardState &after)
 {
@@ -47,53 +41,59 @@ bool boardChanged(const TBoardState &before, const TBoardState &after)
            before.solutionCount != after.solutionCount;
 }
 
-TStepRecorder::TStepRecorder(TForm1 &window) : form(window), before(window.stateNow()) {}
+TStepRecorder::TStepRecorder(TForm1 &window) : form(window), before(window.history.stateNow()) {}
 
 TStepRecorder::~TStepRecorder()
 {
-    form.recordStep(before);
+    form.history.record(before);
 }
 
-TBoardState TForm1::stateNow() const
+History::History(TForm1 &form) : window(form), steps(new QUndoStack(&form))
 {
-    TBoardState state = currentBoardState();
-    state.texts = {msglabel->text(), windowTitle(), gameName, gameMode};
-    return state;
+    steps->setUndoLimit(historyLimit);
 }
 
-void TForm1::recordStep(const TBoardState &before)
+TBoardState History::stateNow() const
+{
+    const WindowSession &session = window.session;
+    const TWindowTexts texts{window.messageLine->text(), window.windowTitle(), session.game.name,
+                             session.mode};
+    return {board, session.cursorField, session.solveState, session.solutionCount, texts};
+}
+
+void History::record(const TBoardState &before)
 {
     const TBoardState after = stateNow();
     if (boardChanged(before, after))
-        history->push(new TBoardStep(*this, before, after));
+        steps->push(new TBoardStep(*this, before, after));
 }
 
 // In play the message line speaks of the board as it now stands; in the other modes it says
 // again what it said of the state put back ("solution  3", "pasted"), unless that was said
 // in another mode than the one now chosen.
-void TForm1::restoreBoardState(const TBoardState &state)
+void History::restore(const TBoardState &state)
 {
+    WindowSession &session = window.session;
     board = state.fields;
-    solveState = state.solveState;
-    solutionCount = state.solutionCount;
-    moveCursor(gameMode == gmAnalyse ? 0 : state.cursorField); // analyse shows no cursor
-    drawAllFields();
-    gameName = state.texts.gameName;
-    setWindowTitle(state.texts.title);
-    if (gameMode == gmPlay)
-        setMessage(boardFull() ? texts::gameSolved : texts::nextMove);
-    else if (state.texts.mode == gameMode)
-        msglabel->setText(state.texts.message);
+    session.solveState = state.solveState;
+    session.solutionCount = state.solutionCount;
+    // "analyse" shows no cursor.
+    window.boardWidget->moveCursor(session.mode == gmAnalyse ? 0 : state.cursorField);
+    window.boardWidget->drawAllFields();
+    session.game.name = state.texts.gameName;
+    window.setWindowTitle(state.texts.title);
+    if (session.mode == gmPlay)
+        window.setMessage(boardFull() ? texts::gameSolved : texts::nextMove);
+    else if (state.texts.mode == session.mode)
+        window.messageLine->setText(state.texts.message);
 }
 
-void TForm1::undoStep()
+void History::undo()
 {
-    if (!analyseBusy())
-        history->undo();
+    steps->undo();
 }
 
-void TForm1::redoStep()
+void History::redo()
 {
-    if (!analyseBusy())
-        history->redo();
+    steps->redo();
 }

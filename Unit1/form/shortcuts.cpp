@@ -22,9 +22,9 @@ const TShortcut shortcuts[] = {
     {Qt::CTRL | Qt::Key_V, &TForm1::pastePuzzle},
     {Qt::CTRL | Qt::Key_C, &TForm1::copyBoard},
     {Qt::CTRL | Qt::SHIFT | Qt::Key_C, &TForm1::copyOriginals},
-    {Qt::CTRL | Qt::Key_O, &TForm1::openBtnClick},
-    {Qt::CTRL | Qt::Key_S, &TForm1::saveBtnClick},
-    {QKeyCombination(Qt::Key_F1), &TForm1::helpBtnClick},
+    {Qt::CTRL | Qt::Key_O, &TForm1::onOpenClicked},
+    {Qt::CTRL | Qt::Key_S, &TForm1::onSaveClicked},
+    {QKeyCombination(Qt::Key_F1), &TForm1::onHelpClicked},
     {Qt::CTRL | Qt::Key_Q, &TForm1::closeWindow},
 };
 
@@ -40,7 +40,7 @@ const TShortcut *shortcutOf(void (TForm1::*command)())
 } // namespace
 
 // The board's keys (digits, cursor keys, space, Backspace, Delete) are none of these, so they
-// reach FormKeyDown and FormKeyPress as before. A key of the keypad counts as its twin.
+// reach the board as before. A key of the keypad counts as its twin.
 bool TForm1::runShortcut(const QKeyEvent &event)
 {
     const QKeyCombination keys(event.modifiers() & ~Qt::KeypadModifier, Qt::Key(event.key()));
@@ -60,9 +60,9 @@ void TForm1::closeWindow()
 void TForm1::nameShortcutsInTooltips()
 {
     const std::pair<QPushButton *, void (TForm1::*)()> buttons[] = {
-        {openBtn, &TForm1::openBtnClick},
-        {saveBtn, &TForm1::saveBtnClick},
-        {helpBtn, &TForm1::helpBtnClick},
+        {openButton, &TForm1::onOpenClicked},
+        {saveButton, &TForm1::onSaveClicked},
+        {helpButton, &TForm1::onHelpClicked},
     };
     for (const auto &[button, command] : buttons)
         if (const TShortcut *shortcut = shortcutOf(command))

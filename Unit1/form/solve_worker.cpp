@@ -1,172 +1,123 @@
-// The solve command's search on a worker thread, so that no board freezes the window.
-//
-// A press copies the board to the worker, whose search works on that copy, and waits a
-// moment for the answer. Most searches answer within
-// microseconds; the press then shows the answer at once and looks and behaves as if it had
-// searched on the window's thread. A search that takes longer goes on while the window
-// answers: it shows the busy cursor, refuses the guarded commands and GO, ignores edits of
-// the board (the answer would overwrite them), and shows the answer when the worker sends
-// word. "stop" and closing the window cancel the search (solve/cancel.h), which leaves
-// board, solve state and count as they were before the press.
-//
-// The window's solver, with its memory between presses, belongs to the one search running: a
-// search starts only when none runs, and the worker's lock orders each search after what the
-// window did before it and before what the window does with its answer.
-#include "board/window_state.h"
-#include "form/TForm1.h"
-#include "form/texts.h"
+// The solve command's searches on their thread. A search that saw the solver's cancel flag
+// returns at once (solve/cancel.h), so cancelling and ending wait only a few of its steps.
+#include "form/solve_worker.h"
 
 #include <QMetaObject>
 
 #include <system_error>
 
-namespace {
+SolveWorker::SolveWorker(QObject *parent) : QObject(parent) {}
 
-// The worker's life: each search it is given, on its own board, until it is told to end.
-// After each answer it sends the window word through the window's event queue.
-template <class SendWord> void runSearches(TSolveWorker &worker, SendWord sendWord)
+SolveWorker::~SolveWorker()
 {
-    for (;;) {
-        std::unique_lock<std::mutex> held(worker.lock);
-        worker.wake.wait(held, [&] { return worker.hasSearch || worker.quit; });
-        if (worker.quit)
-            return;
-        worker.hasSearch = false;
-        const auto search = worker.search;
-        const TSolveState state = worker.state;
-        TBoard fields = worker.fields;
-        held.unlock();
-        const TSolveState found = search(fields, state);
-        held.lock();
-        worker.answer = {found, fields};
-        worker.hasAnswer = true;
-        held.unlock();
-        worker.wake.notify_all();
-        sendWord();
-    }
+    cancel();
+    endThread();
 }
 
-} // namespace
-
-bool TForm1::solveRunning() const
+bool SolveWorker::startThreadOnce()
 {
-    return solveSearching;
-}
-
-// The guard of the commands that the running search's answer would spoil.
-bool TForm1::solveBusy()
-{
-    if (!solveRunning())
-        return false;
-    setMessage(texts::solveBusy);
-    return true;
-}
-
-// False when no thread can be had.
-bool TForm1::startSolveWorker()
-{
-    if (solveWorker.thread.joinable())
+    if (thread.joinable())
         return true;
-    solveWorker.quit = false;
+    quit = false;
     try {
-        solveWorker.thread = startThread([this] {
-            runSearches(solveWorker, [this] {
-                QMetaObject::invokeMethod(this, &TForm1::solveAnswered, Qt::QueuedConnection);
-            });
-        });
+        thread = startThread([this] { runSearches(); });
     } catch (const std::system_error &) {
         return false;
     }
     return true;
 }
 
-void TForm1::startSolveSearch()
+bool SolveWorker::start(const TBoard &fields, TSolveState state)
 {
-    if (!startSolveWorker()) { // no thread to be had: the search runs on this one
-        TBoard fields = board;
-        const TSolveState found = solveSearch(fields, solveState);
-        showSolveAnswer({found, fields});
-        return;
-    }
-    {
-        const std::lock_guard<std::mutex> held(solveWorker.lock);
-        solveWorker.hasSearch = true;
-        solveWorker.hasAnswer = false;
-        solveWorker.search = solveSearch;
-        solveWorker.state = solveState;
-        solveWorker.fields = board;
-    }
-    solveWorker.wake.notify_all();
-    solveSearching = true;
-    TSolveAnswer answer;
-    if (solveAnswerWait.count() > 0 && takeSolveAnswer(answer, solveAnswerWait)) {
-        showSolveAnswer(answer);
-        return;
-    }
-    setCursor(Qt::BusyCursor);
-}
-
-// Waits up to `wait` for the running search's answer; true when it came. The search is then
-// over.
-bool TForm1::takeSolveAnswer(TSolveAnswer &answer, std::chrono::milliseconds wait)
-{
-    std::unique_lock<std::mutex> held(solveWorker.lock);
-    if (!solveWorker.wake.wait_for(held, wait, [this] { return solveWorker.hasAnswer; }))
+    if (!startThreadOnce())
         return false;
-    solveWorker.hasAnswer = false;
-    answer = solveWorker.answer;
-    solveSearching = false;
+    {
+        const std::lock_guard<std::mutex> held(lock);
+        hasSearch = true;
+        hasAnswer = false;
+        searchGiven = search;
+        stateGiven = state;
+        fieldsGiven = fields;
+    }
+    wake.notify_all();
+    searching = true;
     return true;
 }
 
-// Word from the worker. The answer it tells of may have been shown within the press, or
-// thrown away by "stop"; a later search's answer may be waiting already, and is shown.
-void TForm1::solveAnswered()
+TSolveAnswer SolveWorker::searchHere(const TBoard &fields, TSolveState state)
 {
-    TSolveAnswer answer;
-    if (!takeSolveAnswer(answer, {}))
-        return;
-    unsetCursor();
-    showSolveAnswer(answer);
+    TBoard copy = fields;
+    const TSolveState found = search(copy, state);
+    return {found, copy};
 }
 
-// Cancels the running search and waits for it, which takes a few of its steps. The answer
-// and what the search left in the solver's memory are thrown away.
-void TForm1::endSolveSearch()
+// The thread's life: each search it is given, on its own board, until it is told to end.
+// After each answer it sends word through the owner's event queue.
+void SolveWorker::runSearches()
 {
-    if (!solveRunning())
+    for (;;) {
+        std::unique_lock<std::mutex> held(lock);
+        wake.wait(held, [this] { return hasSearch || quit; });
+        if (quit)
+            return;
+        hasSearch = false;
+        const Search searchNow = searchGiven;
+        const TSolveState state = stateGiven;
+        TBoard fields = fieldsGiven;
+        held.unlock();
+        const TSolveState found = searchNow(fields, state);
+        held.lock();
+        answerFound = {found, fields};
+        hasAnswer = true;
+        held.unlock();
+        wake.notify_all();
+        QMetaObject::invokeMethod(this, &SolveWorker::deliverAnswer, Qt::QueuedConnection);
+    }
+}
+
+bool SolveWorker::waitForAnswer(TSolveAnswer &answer, std::chrono::milliseconds wait)
+{
+    std::unique_lock<std::mutex> held(lock);
+    if (!wake.wait_for(held, wait, [this] { return hasAnswer; }))
+        return false;
+    hasAnswer = false;
+    answer = answerFound;
+    searching = false;
+    return true;
+}
+
+// Word from the thread. The answer it tells of may have been taken by a waiting caller, or
+// thrown away by cancel(); a later search's answer may be waiting already, and is sent.
+void SolveWorker::deliverAnswer()
+{
+    TSolveAnswer answer;
+    if (waitForAnswer(answer, {}))
+        emit answered(answer);
+}
+
+void SolveWorker::cancel()
+{
+    if (!searching)
         return;
     solver.cancel.request();
     {
-        std::unique_lock<std::mutex> held(solveWorker.lock);
-        solveWorker.wake.wait(held, [this] { return solveWorker.hasAnswer; });
-        solveWorker.hasAnswer = false;
+        std::unique_lock<std::mutex> held(lock);
+        wake.wait(held, [this] { return hasAnswer; });
+        hasAnswer = false;
     }
-    solveSearching = false;
+    searching = false;
     solver.cancel.clear();
     solver.forget();
-    unsetCursor();
 }
 
-// "stop" during a search.
-void TForm1::stopSolveSearch()
+void SolveWorker::endThread()
 {
-    if (!solveRunning())
-        return;
-    endSolveSearch();
-    setMessage(texts::solveStopped);
-}
-
-// Closing the window, and its end: the search is cancelled and the worker ends.
-void TForm1::endSolveWorker()
-{
-    endSolveSearch();
-    if (!solveWorker.thread.joinable())
+    if (!thread.joinable())
         return;
     {
-        const std::lock_guard<std::mutex> held(solveWorker.lock);
-        solveWorker.quit = true;
+        const std::lock_guard<std::mutex> held(lock);
+        quit = true;
     }
-    solveWorker.wake.notify_all();
-    solveWorker.thread.join();
+    wake.notify_all();
+    thread.join();
 }

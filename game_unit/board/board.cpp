@@ -16,6 +16,11 @@ TField &outsideField()
     return outside;
 }
 
+void clearBoard(TBoard &fields)
+{
+    fields.fill(TField{orFree, 0, allOptions});
+}
+
 void removeFromPeers(TBoard &fields, unsigned field, TOptions mask)
 {
     if (!onBoard(field))

@@ -85,6 +85,8 @@ constexpr std::uint8_t optionCount(TOptions options)
 {
     return std::uint8_t(memberCount(options));
 }
+// Empties every field: no digit, every option.
+void clearBoard(TBoard &fields);
 // Takes the digits of mask out of every field of the field's row, column and group,
 // the field itself included.
 void removeFromPeers(TBoard &fields, unsigned field, TOptions mask);
@@ -97,6 +99,10 @@ bool boardFull(const TBoard &fields);
 bool boardSolved(const TBoard &fields);
 
 // The same on the window's board.
+inline void clearBoard()
+{
+    clearBoard(board);
+}
 inline void removeFromPeers(unsigned field, TOptions mask)
 {
     removeFromPeers(board, field, mask);

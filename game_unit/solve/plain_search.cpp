@@ -1,7 +1,7 @@
 #include "solve/plain_search.h"
 
 #include "board/board.h"
-#include "board/window_state.h"
+#include "solve/solve_state.h"
 #include "solve/cancel.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "solve/solver.h"
 
 #include "board/board.h"
-#include "board/window_state.h"
 #include "solve/completion_count.h"
+#include "solve/solve_state.h"
 #include "solve/ordered_search.h"
 #include "solve/plain_search.h"
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "board/board.h"
-#include "board/window_state.h"
+#include "solve/solve_state.h"
 #include "solve/cancel.h"
 #include "solve/ordered_search.h"
 

@@ -1,6 +1,5 @@
 // analyse --steps shows the messages of the window's GO analysis, in the same order: the
 // same game file opened in the window, GO pressed at every pause, and given to the program.
-#include "board/window_state.h"
 #include "cli_support.h"
 #include "pause_watcher.h"
 #include "widgets/SpeedButton.h"
@@ -52,13 +51,12 @@ QStringList cliMessages(const QString &game)
 // after stopAfter pauses "stop" is pressed.
 QStringList windowMessages(const QString &game, int stopAfter)
 {
-    resetWindowState();
     const auto form = openWindow({"sudoku-glomper", game});
-    QTest::mouseClick(form->SpeedButton5, Qt::LeftButton);
-    form->optionbox->setChecked(true);
+    QTest::mouseClick(form->analyseButton, Qt::LeftButton);
+    form->showOptionsBox->setChecked(true);
     PauseWatcher watcher(*form);
     watcher.act = [&](int pause) {
-        QTest::mouseClick(pause >= stopAfter ? form->exitBtn : form->GObtn, Qt::LeftButton);
+        QTest::mouseClick(pause >= stopAfter ? form->stopButton : form->goButton, Qt::LeftButton);
     };
     watcher.run();
     QStringList messages = watcher.messages;

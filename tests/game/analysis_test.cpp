@@ -17,7 +17,6 @@ class AnalysisTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        resetWindowState();
         clearBoard();
     }
     FakeView view;
@@ -161,7 +160,6 @@ TEST(WholeAnalysis, EveryFindIsTheFirstInTheOrderOnItsBoard)
 {
     std::set<std::string> kinds;
     for (const std::string &puzzle : readPuzzles("sudoku_exchange_diabolical_500.txt", 3)) {
-        resetWindowState();
         loadPuzzle(puzzle);
         FakeView view;
         const std::vector<Find> finds = recordFinds(view);
@@ -182,7 +180,6 @@ TEST(WholeAnalysis, SolvesEasyPuzzlesToTheirSolutions)
         readPuzzles("sudoku_exchange_easy_500.solutions.txt", 5);
     ASSERT_EQ(puzzles.size(), 5u);
     for (std::size_t i = 0; i < puzzles.size(); ++i) {
-        resetWindowState();
         loadPuzzle(puzzles[i]);
         FakeView view;
         playAnalysis(view);
@@ -197,7 +194,6 @@ TEST(WholeAnalysis, SolvesEasyPuzzlesToTheirSolutions)
 // a run over a hard puzzle.
 std::vector<TOptions> boardBeforeFirstTrial()
 {
-    resetWindowState();
     loadPuzzle(readPuzzles("sudoku_exchange_diabolical_500.txt", 1).front());
     FakeView view;
     std::vector<TOptions> board;

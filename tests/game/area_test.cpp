@@ -58,7 +58,6 @@ class AreaTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        resetWindowState();
         clearBoard();
         // Every field's options name the field, so a wrong position shows at once.
         for (unsigned field = 1; field <= 81; ++field)

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "board/board.h"
-#include "board/window_state.h"
 #include "engine_fixture.h"
 #include "puzzle_sets.h"
 

@@ -1,5 +1,4 @@
 #include "board/board.h"
-#include "board/window_state.h"
 
 #include <gtest/gtest.h>
 

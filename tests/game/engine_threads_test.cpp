@@ -1,7 +1,7 @@
 // Analyses and solve presses on several threads at once, each with its own analyser, solver
 // and board, give exactly what they give one after the other: the engine shares nothing.
 #include "analysis/analysis.h"
-#include "board/window_state.h"
+#include "solve/solve_state.h"
 #include "puzzle_sets.h"
 #include "solve/solver.h"
 

@@ -7,7 +7,7 @@
 #include "analysis/subset.h"
 #include "analysis/trial.h"
 #include "analysis/triple.h"
-#include "board/window_state.h"
+#include "solve/solve_state.h"
 #include "engine_fixture.h"
 #include "view.h"
 

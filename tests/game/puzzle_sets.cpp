@@ -1,7 +1,6 @@
 #include "puzzle_sets.h"
 
 #include "board/board.h"
-#include "board/window_state.h"
 
 #include <algorithm>
 #include <filesystem>

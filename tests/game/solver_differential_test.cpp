@@ -1,6 +1,6 @@
 // The fast search against the literal step machine: same state, same board, press by press.
 #include "engine_fixture.h"
-#include "board/window_state.h"
+#include "solve/solve_state.h"
 #include "puzzle_sets.h"
 #include "solve/ordered_search.h"
 #include "solve/plain_search.h"

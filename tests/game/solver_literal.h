@@ -2,7 +2,7 @@
 // digits): the reference the fast search is compared with.
 #pragma once
 
-#include "board/window_state.h"
+#include "solve/solve_state.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 // The solve command's search on the boards whose results are known exactly.
 #include "engine_fixture.h"
 #include "board/board.h"
-#include "board/window_state.h"
+#include "solve/solve_state.h"
 #include "puzzle_sets.h"
 #include "solve/cancel.h"
 #include "solve/candidate_search.h"

@@ -14,7 +14,6 @@ class SubsetTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        resetWindowState();
         clearBoard();
     }
     FakeView view;

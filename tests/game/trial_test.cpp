@@ -12,7 +12,6 @@ class TrialTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        resetWindowState();
         clearBoard();
     }
     FakeView view;
@@ -278,7 +277,6 @@ TEST(TrialPasses, GiveTheLiteralResultWhateverTheGridHolds)
     for (const Start &start : starts)
         for (const Pass &pass : passes)
             for (unsigned n = 1; n <= 4; ++n) {
-                resetWindowState();
                 start.prepare(pass, n);
                 TFieldGrid expected = trialGridByField();
                 std::uint8_t expectedZero = 0;

@@ -10,7 +10,6 @@ class TripleTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        resetWindowState();
         clearBoard();
     }
     FakeView view;

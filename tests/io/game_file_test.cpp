@@ -1,7 +1,6 @@
 // The game file: the record's bytes, open, save and the load at start, on real files in a
 // temporary folder.
 #include "board/board.h"
-#include "board/window_state.h"
 #include "game_file.h"
 
 #include <QByteArray>
@@ -105,8 +104,8 @@ protected:
     {
         ASSERT_TRUE(folder.isValid());
         clearBoard();
-        gameName = QStringLiteral("before");
-        recordBuf.fill(0);
+        game.name = QStringLiteral("before");
+        game.record.fill(0);
     }
 
     QString path(const char *name) const { return folder.filePath(QString::fromUtf8(name)); }
@@ -114,30 +113,31 @@ protected:
     // openGame with the path, recording the interim title it shows.
     fileResult open(const QString &file)
     {
-        return openGame(answer(file), [this](const QString &title) { shownTitle = title; });
+        return openGame(game, answer(file), [this](const QString &title) { shownTitle = title; });
     }
 
     QTemporaryDir folder;
     QString shownTitle;
+    TGameFile game;
 };
 
 TEST_F(GameFile, EmptyBoardSavesAsZeroBytes)
 {
-    EXPECT_EQ(saveGame(answer(path("empty.sdk"))), frDone);
+    EXPECT_EQ(saveGame(game, answer(path("empty.sdk"))), frDone);
     EXPECT_EQ(fileBytes(path("empty.sdk")), QByteArray(162, '\0'));
-    EXPECT_EQ(gameName, "empty.sdk");
+    EXPECT_EQ(game.name, "empty.sdk");
 }
 
 TEST_F(GameFile, RecordRunsColumnByColumnWithOriginalFlag)
 {
     fieldAt(2, 3) = TField{orOriginal, 5, allOptions};
-    EXPECT_EQ(saveGame(answer(path("one.sdk"))), frDone);
+    EXPECT_EQ(saveGame(game, answer(path("one.sdk"))), frDone);
     EXPECT_EQ(fileBytes(path("one.sdk")), record({{2, 3, 5, 1}}));
 
     fieldAt(1, 1) = TField{orUser, 7, 0};
     fieldAt(9, 9) = TField{orFree, 4, 0}; // a solver digit
     fieldAt(9, 8) = TField{orOriginal, 0, 0};
-    EXPECT_EQ(saveGame(answer(path("more.sdk"))), frDone);
+    EXPECT_EQ(saveGame(game, answer(path("more.sdk"))), frDone);
     EXPECT_EQ(fileBytes(path("more.sdk")), record({{2, 3, 5, 1}, {1, 1, 7, 0}, {9, 9, 4, 0}}));
 }
 
@@ -147,7 +147,7 @@ TEST_F(GameFile, RoundTripKeepsDigitsAndOrigins)
     fieldAt(4, 6) = TField{orUser, 8, allOptions};
     fieldAt(9, 2) = TField{orFree, 6, allOptions}; // comes back as the user's
     const std::array<TField, 81> saved = board;
-    ASSERT_EQ(saveGame(answer(path("game.sdk"))), frDone);
+    ASSERT_EQ(saveGame(game, answer(path("game.sdk"))), frDone);
 
     clearBoard();
     for (TField &f : board)
@@ -161,7 +161,7 @@ TEST_F(GameFile, RoundTripKeepsDigitsAndOrigins)
     EXPECT_EQ(fieldAt(4, 6).origin, orUser);
     EXPECT_EQ(fieldAt(9, 2).origin, orUser);
     EXPECT_EQ(fieldAt(5, 5).origin, orFree);
-    EXPECT_EQ(gameName, "game.sdk");
+    EXPECT_EQ(game.name, "game.sdk");
     EXPECT_EQ(shownTitle, "Sudoku-glomper : game.sdk");
 }
 
@@ -201,9 +201,9 @@ TEST_F(GameFile, UnreadableFilesAreRefusedWhole)
          {"short.sdk", "empty.sdk", "digit10.sdk", "digit255.sdk", "missing.sdk", "folder.sdk"}) {
         EXPECT_EQ(open(path(name)), frError) << name;
         EXPECT_TRUE(sameBoard(board, before)) << name;
-        EXPECT_EQ(gameName, "before") << name;
+        EXPECT_EQ(game.name, "before") << name;
         EXPECT_EQ(shownTitle, "") << name;
-        EXPECT_EQ(recordBuf, TGameRecord{}) << name;
+        EXPECT_EQ(game.record, TGameRecord{}) << name;
     }
 }
 
@@ -213,19 +213,19 @@ TEST_F(GameFile, CancelledDialogsChangeNothingButTheSavePacks)
     const std::array<TField, 81> before = board;
     EXPECT_EQ(open(QString()), frCancelled);
     EXPECT_TRUE(sameBoard(board, before));
-    EXPECT_EQ(recordBuf, TGameRecord{});
-    EXPECT_EQ(saveGame(answer(QString())), frCancelled);
-    EXPECT_EQ(gameName, "before");
-    EXPECT_EQ(recordBuf[2], 6);
-    EXPECT_EQ(recordBuf[3], 1);
+    EXPECT_EQ(game.record, TGameRecord{});
+    EXPECT_EQ(saveGame(game, answer(QString())), frCancelled);
+    EXPECT_EQ(game.name, "before");
+    EXPECT_EQ(game.record[2], 6);
+    EXPECT_EQ(game.record[3], 1);
 }
 
 // Saves to the path where no file may grow past 100 bytes, as on a full disk.
-void saveOnAFullDisk(const QString &path, fileResult &result)
+void saveOnAFullDisk(TGameFile &game, const QString &path, fileResult &result)
 {
     const FileSizeLimit limit(100);
     ASSERT_TRUE(limit.active);
-    result = saveGame(answer(path));
+    result = saveGame(game, answer(path));
 }
 
 // The old game stays whole when the new record cannot be written whole (here no file may
@@ -237,10 +237,10 @@ TEST_F(GameFile, FailedSaveLeavesTheOldFileWhole)
     writeBytes(folder.filePath(name), old);
     fieldAt(1, 1) = TField{orOriginal, 1, 0};
     fileResult result;
-    ASSERT_NO_FATAL_FAILURE(saveOnAFullDisk(folder.filePath(name), result));
+    ASSERT_NO_FATAL_FAILURE(saveOnAFullDisk(game, folder.filePath(name), result));
     EXPECT_EQ(result, frError);
     EXPECT_EQ(fileBytes(folder.filePath(name)), old);
-    EXPECT_EQ(gameName, name);
+    EXPECT_EQ(game.name, name);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 1);
 }
 
@@ -250,9 +250,9 @@ TEST_F(GameFile, FailedSaveOfANewGameWrittenInPlaceLeavesNothing)
 {
     const QString name = QString(nameMax(folder.path()) - 4, QLatin1Char('n')) + ".sdk";
     fileResult result;
-    ASSERT_NO_FATAL_FAILURE(saveOnAFullDisk(folder.filePath(name), result));
+    ASSERT_NO_FATAL_FAILURE(saveOnAFullDisk(game, folder.filePath(name), result));
     EXPECT_EQ(result, frError);
-    EXPECT_EQ(gameName, name);
+    EXPECT_EQ(game.name, name);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList());
 }
 
@@ -264,7 +264,7 @@ TEST_F(GameFile, FailedSaveOfAnExistingGameWrittenInPlaceKeepsTheFile)
     writeBytes(folder.filePath(name), record({{4, 4, 4, 1}}));
     fieldAt(1, 1) = TField{orOriginal, 1, 0};
     fileResult result;
-    ASSERT_NO_FATAL_FAILURE(saveOnAFullDisk(folder.filePath(name), result));
+    ASSERT_NO_FATAL_FAILURE(saveOnAFullDisk(game, folder.filePath(name), result));
     EXPECT_EQ(result, frError);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{name});
 }
@@ -298,8 +298,8 @@ TEST_F(GameFile, SaveReplacesOrWritesInPlaceByTheLengthOfTheName)
             writeBytes(target, old);
             ASSERT_TRUE(hardLink(target, link));
         }
-        EXPECT_EQ(saveGame(answer(target)), c.result);
-        EXPECT_EQ(gameName, name);
+        EXPECT_EQ(saveGame(game, answer(target)), c.result);
+        EXPECT_EQ(game.name, name);
         if (c.result == frDone) {
             EXPECT_EQ(fileBytes(target), saved);
         }
@@ -335,10 +335,10 @@ TEST_F(GameFilePermissions, SaveIntoAFolderThatAllowsNoNewFiles)
     ASSERT_TRUE(QFile::setPermissions(locked + "/kept.sdk", QFile::ReadOwner));
     ASSERT_TRUE(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner));
     fieldAt(1, 1) = TField{orOriginal, 1, 0};
-    const fileResult saved = saveGame(answer(locked + "/old.sdk"));
-    const QString savedName = gameName;
-    const fileResult created = saveGame(answer(locked + "/new.sdk"));
-    const fileResult kept = saveGame(answer(locked + "/kept.sdk"));
+    const fileResult saved = saveGame(game, answer(locked + "/old.sdk"));
+    const QString savedName = game.name;
+    const fileResult created = saveGame(game, answer(locked + "/new.sdk"));
+    const fileResult kept = saveGame(game, answer(locked + "/kept.sdk"));
     QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
     EXPECT_EQ(saved, frDone);
@@ -354,7 +354,7 @@ TEST_F(GameFile, SaveReplacesAnExistingGame)
 {
     writeBytes(path("game.sdk"), record({{4, 4, 4, 1}}, 300));
     fieldAt(1, 1) = TField{orOriginal, 1, 0};
-    EXPECT_EQ(saveGame(answer(path("game.sdk"))), frDone);
+    EXPECT_EQ(saveGame(game, answer(path("game.sdk"))), frDone);
     EXPECT_EQ(fileBytes(path("game.sdk")), record({{1, 1, 1, 1}}));
 }
 
@@ -362,20 +362,20 @@ TEST_F(GameFile, StartupLoadWithoutArgumentLoadsNothing)
 {
     fieldAt(1, 1) = TField{orOriginal, 1, 0};
     const std::array<TField, 81> before = board;
-    EXPECT_FALSE(startupLoad({QStringLiteral("program")}));
-    EXPECT_FALSE(startupLoad({QStringLiteral("program"), QString(), path("ignored.sdk")}));
+    EXPECT_FALSE(startupLoad(game, {QStringLiteral("program")}));
+    EXPECT_FALSE(startupLoad(game, {QStringLiteral("program"), QString(), path("ignored.sdk")}));
     EXPECT_TRUE(sameBoard(board, before));
-    EXPECT_EQ(gameName, "before");
+    EXPECT_EQ(game.name, "before");
 }
 
 TEST_F(GameFile, StartupLoadReadsTheFirstArgument)
 {
     writeBytes(path("start.sdk"), record({{5, 6, 7, 1}, {6, 5, 2, 0}}));
-    EXPECT_TRUE(startupLoad({QStringLiteral("program"), path("start.sdk")}));
+    EXPECT_TRUE(startupLoad(game, {QStringLiteral("program"), path("start.sdk")}));
     EXPECT_EQ(fieldAt(5, 6).digit, 7);
     EXPECT_EQ(fieldAt(5, 6).origin, orOriginal);
     EXPECT_EQ(fieldAt(6, 5).origin, orUser);
-    EXPECT_EQ(gameName, "start.sdk");
+    EXPECT_EQ(game.name, "start.sdk");
 }
 
 TEST_F(GameFile, StartupLoadFailureNamesFileAndReason)
@@ -390,7 +390,7 @@ TEST_F(GameFile, StartupLoadFailureNamesFileAndReason)
     for (const Case c : {Case{"missing.sdk", "No such file"}, Case{"short.sdk", "100 bytes"},
                          Case{"digit.sdk", "not a digit"}}) {
         try {
-            startupLoad({QStringLiteral("program"), path(c.name)});
+            startupLoad(game, {QStringLiteral("program"), path(c.name)});
             ADD_FAILURE() << c.name << " loaded";
         } catch (const std::runtime_error &error) {
             const std::string text = error.what();
@@ -398,7 +398,7 @@ TEST_F(GameFile, StartupLoadFailureNamesFileAndReason)
             EXPECT_NE(text.find(c.reason), std::string::npos) << text;
         }
         EXPECT_TRUE(sameBoard(board, before)) << c.name;
-        EXPECT_EQ(gameName, "before") << c.name;
+        EXPECT_EQ(game.name, "before") << c.name;
     }
 }
 
@@ -410,7 +410,7 @@ TEST_F(GameFilePermissions, SaveOntoAWriteProtectedGame)
     writeBytes(path("kept.sdk"), old);
     ASSERT_TRUE(QFile::setPermissions(path("kept.sdk"), QFile::ReadOwner));
     fieldAt(1, 1) = TField{orOriginal, 1, 0};
-    EXPECT_EQ(saveGame(answer(path("kept.sdk"))), frError);
+    EXPECT_EQ(saveGame(game, answer(path("kept.sdk"))), frError);
     EXPECT_EQ(fileBytes(path("kept.sdk")), old);
 }
 
@@ -422,7 +422,7 @@ TEST_F(GameFilePermissions, OpenAFileWithoutReadPermission)
     const std::array<TField, 81> before = board;
     EXPECT_EQ(open(path("secret.sdk")), frError);
     EXPECT_TRUE(sameBoard(board, before));
-    EXPECT_EQ(gameName, "before");
+    EXPECT_EQ(game.name, "before");
 }
 
 // Saving where no regular file can be: the save fails, nothing is left behind.
@@ -430,8 +430,8 @@ TEST_F(GameFile, SaveIntoAMissingFolderOrOntoADirectory)
 {
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("games.sdk")));
     for (const QString &target : {path("missing/game.sdk"), path("games.sdk")}) {
-        EXPECT_EQ(saveGame(answer(target)), frError) << target.toStdString();
-        EXPECT_EQ(gameName, QFileInfo(target).fileName());
+        EXPECT_EQ(saveGame(game, answer(target)), frError) << target.toStdString();
+        EXPECT_EQ(game.name, QFileInfo(target).fileName());
     }
     EXPECT_TRUE(QFileInfo(path("games.sdk")).isDir());
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList());
@@ -449,9 +449,9 @@ TEST_F(GameFile, OpenWhatIsNoRegularFile)
     for (const QString &target : {fifo, path("folder.sdk"), QStringLiteral("/dev/zero"),
                                   QStringLiteral("/dev/null"), path("missing.sdk")}) {
         EXPECT_EQ(open(target), frError) << target.toStdString();
-        EXPECT_THROW(startupLoad({QStringLiteral("program"), target}), std::runtime_error);
+        EXPECT_THROW(startupLoad(game, {QStringLiteral("program"), target}), std::runtime_error);
         EXPECT_TRUE(sameBoard(board, before));
-        EXPECT_EQ(gameName, "before");
+        EXPECT_EQ(game.name, "before");
     }
 }
 

@@ -1,6 +1,5 @@
 // Puzzles read from text in the forms other programs and people write, and the board as a line.
 #include "board/board.h"
-#include "board/window_state.h"
 #include "game_file.h"
 #include "puzzle_text.h"
 

@@ -39,6 +39,22 @@ for rule in "${rules[@]}"; do
     done
 done
 
+# The window's parts stand on their own: the board widget, the solve worker, the analysis
+# player and the session know nothing of the window, and the headers of the file commands and
+# the history only name it.
+parts=(Unit1/form/board_widget.h Unit1/form/board_widget.cpp Unit1/form/solve_worker.h
+       Unit1/form/solve_worker.cpp Unit1/form/analysis_player.h Unit1/form/analysis_player.cpp
+       Unit1/form/window_session.h Unit1/form/file_commands.h Unit1/form/history.h)
+for file in "${parts[@]}"; do
+    if [ ! -e "$file" ]; then
+        echo "FAIL: $file is missing"
+        failures=$((failures + 1))
+    elif grep -n '^#include "form/TForm1.h"' "$file"; then
+        echo "FAIL: $file includes the window, of which it is a part"
+        failures=$((failures + 1))
+    fi
+done
+
 if grep -rn '^#include <Q' game_unit; then
     echo "FAIL: the game logic includes Qt"
     failures=$((failures + 1))

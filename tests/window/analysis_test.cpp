@@ -2,7 +2,6 @@
 // pause, as a person would press it.
 #include "analysis/analysis.h"
 #include "board/board.h"
-#include "board/window_state.h"
 #include "pause_watcher.h"
 #include "widgets/PaintSurface.h"
 #include "widgets/SpeedButton.h"
@@ -34,8 +33,8 @@ std::string lineOf(const char *file, int line)
 // Puts a puzzle on the board as original digits and shows it.
 void loadPuzzle(TForm1 &form, const std::string &puzzle)
 {
-    placePuzzle(puzzle);
-    form.drawAllFields();
+    placePuzzle(form, puzzle);
+    form.boardWidget->drawAllFields();
 }
 
 } // namespace
@@ -46,7 +45,6 @@ class AnalysisWindowTest : public QObject {
 private slots:
     void init()
     {
-        resetWindowState();
         form = openWindow();
     }
     void cleanup() { form.reset(); }
@@ -54,25 +52,25 @@ private slots:
     void goOutsideModeAnalyseOnlySaysSo()
     {
         for (TGameMode mode : {gmNone, gmNew, gmPlay}) {
-            gameMode = mode;
-            QTest::mouseClick(form->GObtn, Qt::LeftButton);
-            QCOMPARE(form->msglabel->text(), QString("analyse not selected"));
-            QVERIFY(!form->optionbox->isChecked());
+            form->session.mode = mode;
+            QTest::mouseClick(form->goButton, Qt::LeftButton);
+            QCOMPARE(form->messageLine->text(), QString("analyse not selected"));
+            QVERIFY(!form->showOptionsBox->isChecked());
             QVERIFY(!form->analysisPaused());
         }
     }
 
     void firstGoTicksShowOnly()
     {
-        gameMode = gmAnalyse;
+        form->session.mode = gmAnalyse;
         loadPuzzle(*form, lineOf("sudoku_exchange_easy_500.txt", 0));
         const QImage before = boardPicture(*form);
         std::vector<TOptions> options;
         for (const TField &f : board)
             options.push_back(f.options);
-        QTest::mouseClick(form->GObtn, Qt::LeftButton);
-        QVERIFY(form->optionbox->isChecked());
-        QCOMPARE(form->msglabel->text(), QString("press GO to continue"));
+        QTest::mouseClick(form->goButton, Qt::LeftButton);
+        QVERIFY(form->showOptionsBox->isChecked());
+        QCOMPARE(form->messageLine->text(), QString("press GO to continue"));
         QVERIFY2(boardPicture(*form) != before, "the options are shown");
         for (std::size_t i = 0; i < board.size(); ++i)
             QCOMPARE(board[i].options, options[i]);
@@ -83,15 +81,15 @@ private slots:
     {
         const std::string solution = lineOf("sudoku_exchange_easy_500.solutions.txt", 0);
         loadPuzzle(*form, lineOf("sudoku_exchange_easy_500.txt", 0));
-        gameMode = gmAnalyse;
-        form->optionbox->setChecked(true);
-        form->moveCursor(12);
+        form->session.mode = gmAnalyse;
+        form->showOptionsBox->setChecked(true);
+        form->boardWidget->moveCursor(12);
         PauseWatcher watcher(*form);
         bool disabledAtPauses = true;
         watcher.act = [&](int) {
-            disabledAtPauses = disabledAtPauses && !form->SpeedButton8->isEnabled() &&
-                               !form->SpeedButton4->isEnabled() && form->SpeedButton5->isEnabled();
-            QTest::mouseClick(form->GObtn, Qt::LeftButton);
+            disabledAtPauses = disabledAtPauses && !form->newButton->isEnabled() &&
+                               !form->playButton->isEnabled() && form->analyseButton->isEnabled();
+            QTest::mouseClick(form->goButton, Qt::LeftButton);
         };
 
         watcher.run();
@@ -109,11 +107,11 @@ private slots:
                                 "row 7:  Check Fields[6] (single option in field)"};
         QCOMPARE(watcher.messages.mid(0, first.size()), first);
         QCOMPARE(watcher.messages.back(), QString("game solved"));
-        QCOMPARE(form->msglabel->text(), QString("analyses ended"));
+        QCOMPARE(form->messageLine->text(), QString("analyses ended"));
         QVERIFY(!form->analysisPaused());
         QVERIFY(disabledAtPauses);
-        QVERIFY(form->SpeedButton8->isEnabled() && form->SpeedButton4->isEnabled());
-        QCOMPARE(cursorField, std::uint8_t(0));
+        QVERIFY(form->newButton->isEnabled() && form->playButton->isEnabled());
+        QCOMPARE(form->session.cursorField, std::uint8_t(0));
         for (unsigned field = 1; field <= 81; ++field)
             QCOMPARE(fieldOf(field).options, digitSet(unsigned(solution[field - 1] - '0')));
     }
@@ -141,41 +139,41 @@ private slots:
         QVERIFY(!messages.filter("triple[").isEmpty());
         QVERIFY(!messages.filter("zero option field").isEmpty());
 
-        gameMode = gmAnalyse;
-        form->optionbox->setChecked(true);
+        form->session.mode = gmAnalyse;
+        form->showOptionsBox->setChecked(true);
         PauseWatcher watcher(*form);
         std::vector<TBoard> shown;
         watcher.act = [&](int) {
             shown.push_back(board);
-            QTest::mouseClick(form->GObtn, Qt::LeftButton);
+            QTest::mouseClick(form->goButton, Qt::LeftButton);
         };
         watcher.run();
         QCOMPARE(watcher.messages, messages);
         QVERIFY(shown == boards);
-        QCOMPARE(form->msglabel->text(), QString("analyses ended"));
+        QCOMPARE(form->messageLine->text(), QString("analyses ended"));
     }
 
     void showingAFindDrawsItOnTheBoard()
     {
         loadPuzzle(*form, lineOf("sudoku_exchange_easy_500.txt", 0));
-        gameMode = gmAnalyse;
-        form->optionbox->setChecked(true);
-        form->PaintBox1Paint();
+        form->session.mode = gmAnalyse;
+        form->showOptionsBox->setChecked(true);
+        form->boardWidget->paintBoard();
         PauseWatcher watcher(*form);
         int greenAtFirst = -1, greenAtSecond = -1;
         // Row 1, position 3 (field 3): its hidden single gets a green mark.
-        const QRect field3 = form->fieldRect(3);
+        const QRect field3 = form->boardWidget->fieldRect(3);
         watcher.act = [&](int pause) {
             const int green = countColour(boardPicture(*form), field3, 0x00D000);
             (pause == 1 ? greenAtFirst : greenAtSecond) = green;
-            QTest::mouseClick(pause == 2 ? form->exitBtn : form->GObtn, Qt::LeftButton);
+            QTest::mouseClick(pause == 2 ? form->stopButton : form->goButton, Qt::LeftButton);
         };
         watcher.run();
         QVERIFY(greenAtFirst > 0);
         QCOMPARE(greenAtSecond, 0);
         // After the stop no pause waits any more: "analyses ended" follows at once.
         QCOMPARE(watcher.messages.size(), 2);
-        QCOMPARE(form->msglabel->text(), QString("analyses ended"));
+        QCOMPARE(form->messageLine->text(), QString("analyses ended"));
         QVERIFY(!form->analysisPaused());
         QCOMPARE(fieldOf(3).options, digitSet(8));
     }
@@ -185,16 +183,16 @@ private slots:
     void goAfterAStopStartsAnew()
     {
         loadPuzzle(*form, lineOf("sudoku_exchange_easy_500.txt", 0));
-        gameMode = gmAnalyse;
-        form->optionbox->setChecked(true);
+        form->session.mode = gmAnalyse;
+        form->showOptionsBox->setChecked(true);
         PauseWatcher watcher(*form);
-        watcher.act = [&](int) { QTest::mouseClick(form->exitBtn, Qt::LeftButton); };
+        watcher.act = [&](int) { QTest::mouseClick(form->stopButton, Qt::LeftButton); };
         watcher.run();
         watcher.run();
         const QStringList expected{"row 1:  Check Fields[1,2,4,5,6,7,8,9] (only field for option)",
                                    "row 5:  Check Fields[1,2,3,4,5,6,7,9] (only field for option)"};
         QCOMPARE(watcher.messages, expected);
-        QCOMPARE(form->msglabel->text(), QString("analyses ended"));
+        QCOMPARE(form->messageLine->text(), QString("analyses ended"));
         QVERIFY(!form->analysisPaused());
     }
 

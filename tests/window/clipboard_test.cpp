@@ -3,7 +3,6 @@
 #include "window_support.h"
 
 #include "board/board.h"
-#include "board/window_state.h"
 #include "game_file.h"
 
 #include <QClipboard>
@@ -53,10 +52,10 @@ QString borderedGrid()
 // Sets the board to a game of one original 2 in field 81, outside the history.
 void someGame(TForm1 &form)
 {
-    clearBoard();
+    form.emptyBoard();
     fieldOf(81) = {orOriginal, 2, 0};
     recalcOptions();
-    form.drawAllFields();
+    form.boardWidget->drawAllFields();
 }
 
 } // namespace
@@ -71,13 +70,12 @@ class ClipboardTest : public QObject {
     {
         QTest::keyClick(form.get(), Qt::Key_C, Qt::ControlModifier | more);
     }
-    QString message() const { return form->msglabel->text(); }
+    QString message() const { return form->messageLine->text(); }
     static QClipboard &clipboard() { return *QGuiApplication::clipboard(); }
 
 private slots:
     void init()
     {
-        resetWindowState();
         form = openWindow();
         someGame(*form);
         form->setWindowTitle("Sudoku-Glomper:easy.sdk");
@@ -113,9 +111,9 @@ void ClipboardTest::pasteReadsEveryForm_data()
 void ClipboardTest::pasteReadsEveryForm()
 {
     QFETCH(QString, text);
-    gameMode = gmPlay;
-    form->moveCursor(40);
-    solveState = ssSolutionShown;
+    form->session.mode = gmPlay;
+    form->boardWidget->moveCursor(40);
+    form->session.solveState = ssSolutionShown;
     clipboard().setText(text);
     paste();
     QCOMPARE(message(), QStringLiteral("pasted"));
@@ -130,9 +128,9 @@ void ClipboardTest::pasteReadsEveryForm()
     const auto pasted = board;
     recalcOptions();
     QCOMPARE(pasted, board);
-    QCOMPARE(solveState, ssStart);
-    QCOMPARE(gameMode, gmPlay);
-    QCOMPARE(cursorField, std::uint8_t(40));
+    QCOMPARE(form->session.solveState, ssStart);
+    QCOMPARE(form->session.mode, gmPlay);
+    QCOMPARE(form->session.cursorField, std::uint8_t(40));
 }
 
 void ClipboardTest::pasteRefusesWhatHoldsNoPuzzle_data()
@@ -175,7 +173,7 @@ void ClipboardTest::pasteRefusedWhileTheAnalysisWaits()
 // Given 5 in field 1, the player's 3 in field 11, the solver's 7 in field 21.
 void ClipboardTest::copyWritesTheBoardAsOneLine()
 {
-    clearBoard();
+    form->emptyBoard();
     fieldOf(1) = {orOriginal, 5, 0};
     fieldOf(11) = {orUser, 3, 0};
     fieldOf(21) = {orFree, 7, 0};
@@ -189,7 +187,7 @@ void ClipboardTest::copyWritesTheBoardAsOneLine()
     copy();
     QCOMPARE(clipboard().text(), all);
     QCOMPARE(message(), QStringLiteral("copied"));
-    form->msglabel->clear();
+    form->messageLine->clear();
     copy(Qt::ShiftModifier);
     QCOMPARE(clipboard().text(), originals);
     QCOMPARE(message(), QStringLiteral("copied"));

@@ -4,8 +4,6 @@
 #include "window_support.h"
 
 #include "board/board.h"
-#include "board/window_state.h"
-#include "form/hover.h"
 #include "form/web_pages.h"
 #include "widgets/ClickableImage.h"
 #include "widgets/SpeedButton.h"
@@ -61,11 +59,11 @@ class CommandsTest : public QObject {
     {
         QTest::mouseClick(button, mouse);
     }
-    QString message() const { return form->msglabel->text(); }
+    QString message() const { return form->messageLine->text(); }
     QString downButtons() const
     {
         QString down;
-        for (SpeedButton *b : {form->SpeedButton8, form->SpeedButton4, form->SpeedButton5})
+        for (SpeedButton *b : {form->newButton, form->playButton, form->analyseButton})
             if (b->isChecked())
                 down += b->text() + QLatin1Char(' ');
         return down.trimmed();
@@ -80,9 +78,9 @@ class CommandsTest : public QObject {
         recalcOptions();
         fieldOf(81).options &= ~digitSet(4);
         fieldOf(21).digit = 7; // the solver writes digits only
-        solveState = ssSolutionShown;
-        form->optionbox->setChecked(true);
-        form->drawAllFields();
+        form->session.solveState = ssSolutionShown;
+        form->showOptionsBox->setChecked(true);
+        form->boardWidget->drawAllFields();
         form->setMessage("solution  1");
     }
 
@@ -91,7 +89,6 @@ private slots:
 
     void init()
     {
-        resetWindowState();
         opened.clear();
         form = openWindow();
     }
@@ -129,9 +126,9 @@ private slots:
         for (int time = 1; time <= 2; ++time) { // pressing it again sets the mode again
             form->setMessage("old text");
             press(modeButton(button), mouse);
-            QCOMPARE(int(gameMode), mode);
+            QCOMPARE(int(form->session.mode), mode);
             QCOMPARE(message(), expected);
-            QCOMPARE(cursorField, cursor);
+            QCOMPARE(form->session.cursorField, cursor);
             if (cursor != 0)
                 QVERIFY(frameShown(*form, cursor));
         }
@@ -139,20 +136,20 @@ private slots:
 
     void modeChangesAndTheCursor()
     {
-        press(form->SpeedButton8);
-        form->moveCursor(23);
-        press(form->SpeedButton4);
-        QCOMPARE(cursorField, 23);
+        press(form->newButton);
+        form->boardWidget->moveCursor(23);
+        press(form->playButton);
+        QCOMPARE(form->session.cursorField, 23);
         QVERIFY(frameShown(*form, 23));
-        press(form->SpeedButton5);
-        QCOMPARE(cursorField, 0);
+        press(form->analyseButton);
+        QCOMPARE(form->session.cursorField, 0);
         QVERIFY(!frameShown(*form, 23));
-        press(form->SpeedButton4, Qt::RightButton);
-        QCOMPARE(gameMode, gmPlay);
-        QCOMPARE(cursorField, 0);
-        press(form->SpeedButton5, Qt::RightButton);
-        press(form->SpeedButton8);
-        QCOMPARE(cursorField, 1);
+        press(form->playButton, Qt::RightButton);
+        QCOMPARE(form->session.mode, gmPlay);
+        QCOMPARE(form->session.cursorField, 0);
+        press(form->analyseButton, Qt::RightButton);
+        press(form->newButton);
+        QCOMPARE(form->session.cursorField, 1);
     }
 
     void groupLook()
@@ -165,18 +162,18 @@ private slots:
         };
         QCOMPARE(downButtons(), QString());
         const Step steps[] = {
-            {form->SpeedButton8, Qt::LeftButton, gmNew, "new"},
-            {form->SpeedButton4, Qt::LeftButton, gmPlay, "play"},
-            {form->SpeedButton4, Qt::LeftButton, gmPlay, ""}, // the down button comes up
-            {form->SpeedButton5, Qt::RightButton, gmAnalyse, ""},
-            {form->SpeedButton5, Qt::LeftButton, gmAnalyse, "analyse"},
-            {form->SpeedButton8, Qt::MiddleButton, gmNew, "analyse"},
-            {form->SpeedButton5, Qt::RightButton, gmAnalyse, "analyse"},
-            {form->SpeedButton8, Qt::LeftButton, gmNew, "new"},
+            {form->newButton, Qt::LeftButton, gmNew, "new"},
+            {form->playButton, Qt::LeftButton, gmPlay, "play"},
+            {form->playButton, Qt::LeftButton, gmPlay, ""}, // the down button comes up
+            {form->analyseButton, Qt::RightButton, gmAnalyse, ""},
+            {form->analyseButton, Qt::LeftButton, gmAnalyse, "analyse"},
+            {form->newButton, Qt::MiddleButton, gmNew, "analyse"},
+            {form->analyseButton, Qt::RightButton, gmAnalyse, "analyse"},
+            {form->newButton, Qt::LeftButton, gmNew, "new"},
         };
         for (const Step &step : steps) {
             press(step.button, step.mouse);
-            QCOMPARE(gameMode, step.mode);
+            QCOMPARE(form->session.mode, step.mode);
             QCOMPARE(downButtons(), QString::fromUtf8(step.down));
         }
     }
@@ -233,7 +230,7 @@ private slots:
             QCOMPARE(fieldOf(2).options & digitSet(5), 0);
             QCOMPARE(fieldOf(22).options & digitSet(7), solvers ? 0 : digitSet(7));
         }
-        QCOMPARE(solveState, resetsSolve ? ssStart : ssSolutionShown);
+        QCOMPARE(form->session.solveState, resetsSolve ? ssStart : ssSolutionShown);
         QCOMPARE(message(), resetsSolve ? QString() : QString("solution  1"));
     }
 
@@ -253,14 +250,14 @@ private slots:
         QFETCH(int, cursor);
         if (!mode.isEmpty())
             press(modeButton(mode));
-        form->moveCursor(40);
+        form->boardWidget->moveCursor(40);
         form->setWindowTitle("Sudoku-Glomper:game.sdk");
-        hoverField = 40;
-        hoverOption = 2;
-        QTest::mouseClick(form->clearBtn, Qt::LeftButton);
-        QCOMPARE(cursorField, cursor);
-        QCOMPARE(hoverField, 0);
-        QCOMPARE(hoverOption, 0);
+        form->session.hoverField = 40;
+        form->session.hoverOption = 2;
+        QTest::mouseClick(form->clearButton, Qt::LeftButton);
+        QCOMPARE(form->session.cursorField, cursor);
+        QCOMPARE(form->session.hoverField, 0);
+        QCOMPARE(form->session.hoverOption, 0);
         QVERIFY(!frameShown(*form, 40));
         QCOMPARE(frameShown(*form, 1), cursor == 1);
         QCOMPARE(form->windowTitle(), QString("Sudoku-Glomper:"));
@@ -269,13 +266,13 @@ private slots:
     void showDrawsAndHidesTheOptions()
     {
         fieldOf(1) = {orOriginal, 5, digitSet(5)};
-        form->drawAllFields();
+        form->boardWidget->drawAllFields();
         QCOMPARE(pixelsIn(*form, 2, gray), 0);
-        QTest::mouseClick(form->optionbox, Qt::LeftButton);
-        QVERIFY(form->optionbox->isChecked());
+        QTest::mouseClick(form->showOptionsBox, Qt::LeftButton);
+        QVERIFY(form->showOptionsBox->isChecked());
         QVERIFY(pixelsIn(*form, 2, gray) > 0);
         QCOMPARE(pixelsIn(*form, 1, gray), 0); // a digit hides its options
-        QTest::mouseClick(form->optionbox, Qt::LeftButton);
+        QTest::mouseClick(form->showOptionsBox, Qt::LeftButton);
         QCOMPARE(pixelsIn(*form, 2, gray), 0);
     }
 
@@ -283,10 +280,10 @@ private slots:
     // with the same message; "show" and the logo work.
     void guardedCommandsRefusedDuringAPause()
     {
-        press(form->SpeedButton5);
+        press(form->analyseButton);
         pauseAnAnalysis(*form);
-        solveState = ssSolutionShown;
-        form->drawAllFields(); // the board as it stands, without the find's marks
+        form->session.solveState = ssSolutionShown;
+        form->boardWidget->drawAllFields(); // the board as it stands, without the find's marks
         const auto boardBefore = board;
         const QImage pictureBefore = boardPicture(*form);
         const QString explained = message();
@@ -298,39 +295,39 @@ private slots:
             seen << Seen{QLatin1String(name), message()};
             form->setMessage("");
         };
-        QVERIFY(!form->SpeedButton8->isEnabled() && !form->SpeedButton4->isEnabled());
+        QVERIFY(!form->newButton->isEnabled() && !form->playButton->isEnabled());
         for (Qt::MouseButton mouse : {Qt::LeftButton, Qt::RightButton}) {
-            press(form->SpeedButton5, mouse);
+            press(form->analyseButton, mouse);
             note("analyse");
         }
-        for (SpeedButton *command :
-             {form->clearBtn, form->orgBtn, form->userBtn, form->recalcbutton}) {
+        for (SpeedButton *command : {form->clearButton, form->originalButton,
+                                     form->originalAndUserButton, form->recalculateButton}) {
             QTest::mouseClick(command, Qt::LeftButton);
             note(command->objectName().toUtf8());
         }
-        QTest::mouseClick(form->helpBtn, Qt::LeftButton);
+        QTest::mouseClick(form->helpButton, Qt::LeftButton);
         note("helpBtn");
         const int pagesOpened = int(opened.size());
         // "show" and the logo work during a pause.
-        QTest::mouseClick(form->optionbox, Qt::LeftButton);
+        QTest::mouseClick(form->showOptionsBox, Qt::LeftButton);
         const bool showDrew = pixelsIn(*form, 2, gray) == 0;
-        QTest::mouseClick(form->plinvark, Qt::LeftButton);
+        QTest::mouseClick(form->logo, Qt::LeftButton);
 
         QCOMPARE(seen.size(), 7);
         for (const Seen &s : seen)
             QVERIFY2(s.message == "analyse in progress, press STOP", qPrintable(s.name));
         QVERIFY(form->analysisPaused());
-        QCOMPARE(gameMode, gmAnalyse);
+        QCOMPARE(form->session.mode, gmAnalyse);
         QCOMPARE(downButtons(), QString("analyse"));
-        QCOMPARE(solveState, ssSolutionShown);
+        QCOMPARE(form->session.solveState, ssSolutionShown);
         QVERIFY(sameBoard(board, boardBefore));
         QCOMPARE(pagesOpened, 0);
         QVERIFY(showDrew);
-        QVERIFY(!form->optionbox->isChecked());
+        QVERIFY(!form->showOptionsBox->isChecked());
         QCOMPARE(opened.size(), 1);
         QVERIFY(opened.front().path().endsWith("/math/index.html"));
         // With "show" ticked again the board looks as it did before the pause.
-        QTest::mouseClick(form->optionbox, Qt::LeftButton);
+        QTest::mouseClick(form->showOptionsBox, Qt::LeftButton);
         QVERIFY(boardPicture(*form) == pictureBefore);
         QVERIFY(!explained.isEmpty());
     }
@@ -339,8 +336,8 @@ private slots:
     {
         if (!webBase().isLocalFile())
             QSKIP("this build opens the pages on a web host");
-        QTest::mouseClick(form->helpBtn, Qt::LeftButton);
-        QTest::mouseClick(form->plinvark, Qt::LeftButton);
+        QTest::mouseClick(form->helpButton, Qt::LeftButton);
+        QTest::mouseClick(form->logo, Qt::LeftButton);
         QCOMPARE(opened.size(), 2);
         const QUrl help = opened[0], logo = opened[1];
         QVERIFY(help.isLocalFile());
@@ -360,14 +357,14 @@ private slots:
     void webHostFromTheEnvironment()
     {
         qputenv("GLOMPER_WEB_BASE", "https://pages.example.org/");
-        QTest::mouseClick(form->helpBtn, Qt::LeftButton);
-        QTest::mouseClick(form->plinvark, Qt::LeftButton);
+        QTest::mouseClick(form->helpButton, Qt::LeftButton);
+        QTest::mouseClick(form->logo, Qt::LeftButton);
         qunsetenv("GLOMPER_WEB_BASE");
         QCOMPARE(opened.size(), 2);
         QCOMPARE(opened[0], QUrl("https://pages.example.org/math/sudoku-solver.html"));
         QCOMPARE(opened[1], QUrl("https://pages.example.org/math"));
         // Only the left button opens the logo's page.
-        QTest::mouseClick(form->plinvark, Qt::RightButton);
+        QTest::mouseClick(form->logo, Qt::RightButton);
         QCOMPARE(opened.size(), 2);
 
         // A base with a path of its own keeps it.
@@ -379,10 +376,10 @@ private slots:
 
     void logoIsOurOwnPicture()
     {
-        const QPixmap shown = form->plinvark->pixmap();
+        const QPixmap shown = form->logo->pixmap();
         const QPixmap *logo = &shown;
         QCOMPARE(logo->size(), QSize(79, 19));
-        QCOMPARE(form->plinvark->geometry(), QRect(664, 16, 79, 19));
+        QCOMPARE(form->logo->geometry(), QRect(664, 16, 79, 19));
         const QImage image = logo->toImage().convertToFormat(QImage::Format_ARGB32);
         int clear = 0, drawn = 0;
         QSet<QRgb> colours;

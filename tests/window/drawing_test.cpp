@@ -1,6 +1,5 @@
 // What the board shows, pixel by pixel.
 #include "board/board.h"
-#include "board/window_state.h"
 #include "widgets/PaintSurface.h"
 #include "window_support.h"
 
@@ -71,14 +70,12 @@ private:
 
 void DrawingTest::init()
 {
-    resetWindowState();
     form = openWindow();
 }
 
 void DrawingTest::cleanup()
 {
     form.reset();
-    resetWindowState();
 }
 
 void DrawingTest::gridLines()
@@ -102,11 +99,11 @@ void DrawingTest::gridLines()
 
 void DrawingTest::fieldRectIsTheInnerSquare()
 {
-    QCOMPARE(form->fieldRect(1), QRect(2, 2, 61, 61));
-    QCOMPARE(form->fieldRect(81), QRect(522, 522, 61, 61));
-    QCOMPARE(form->fieldRect(12), QRect(132, 67, 61, 61));
-    QVERIFY(form->fieldRect(0).isNull());
-    QVERIFY(form->fieldRect(82).isNull());
+    QCOMPARE(form->boardWidget->fieldRect(1), QRect(2, 2, 61, 61));
+    QCOMPARE(form->boardWidget->fieldRect(81), QRect(522, 522, 61, 61));
+    QCOMPARE(form->boardWidget->fieldRect(12), QRect(132, 67, 61, 61));
+    QVERIFY(form->boardWidget->fieldRect(0).isNull());
+    QVERIFY(form->boardWidget->fieldRect(82).isNull());
 }
 
 void DrawingTest::digitColourByOrigin_data()
@@ -122,11 +119,11 @@ void DrawingTest::digitColourByOrigin()
 {
     QFETCH(int, origin);
     QFETCH(QRgb, colour);
-    form->optionbox->setChecked(true);
+    form->showOptionsBox->setChecked(true);
     fieldOf(41) = TField{std::uint8_t(origin), 7, allOptions};
-    form->drawField(41);
+    form->boardWidget->drawField(41);
     const QImage picture = boardPicture(*form);
-    const QRect inner = form->fieldRect(41);
+    const QRect inner = form->boardWidget->fieldRect(41);
     // The digit stands in its 48-pixel cell at (left + 20, top + 10); no options show.
     QVERIFY(countColour(picture, inner, colour) > 40);
     QCOMPARE(countColour(picture, inner, gray), 0);
@@ -137,13 +134,13 @@ void DrawingTest::digitColourByOrigin()
 void DrawingTest::optionsOnlyWhenShown()
 {
     fieldOf(1).options = digitSet(1) | digitSet(5) | digitSet(9);
-    form->drawAllFields();
+    form->boardWidget->drawAllFields();
     QImage picture = boardPicture(*form);
     for (int field = 1; field <= 81; ++field)
-        QCOMPARE(countColour(picture, form->fieldRect(field), white), 61 * 61);
+        QCOMPARE(countColour(picture, form->boardWidget->fieldRect(field), white), 61 * 61);
 
-    form->optionbox->setChecked(true);
-    form->drawAllFields();
+    form->showOptionsBox->setChecked(true);
+    form->boardWidget->drawAllFields();
     picture = boardPicture(*form);
     // Option d's text cell: (left + x[d], top + y[d]), 18 pixels high, about 10 wide.
     const int offsetX[] = {0, 8, 24, 40, 8, 24, 40, 8, 24, 40};
@@ -160,14 +157,14 @@ void DrawingTest::optionsOnlyWhenShown()
 
 void DrawingTest::cursorFrameAndItsErasure()
 {
-    gameMode = gmNew;
-    form->optionbox->setChecked(true);
+    form->session.mode = gmNew;
+    form->showOptionsBox->setChecked(true);
     fieldOf(1) = TField{orUser, 4, digitSet(4)};
-    form->drawAllFields();
+    form->boardWidget->drawAllFields();
     const QImage before = boardPicture(*form);
 
-    form->moveCursor(1);
-    QCOMPARE(cursorField, 1);
+    form->boardWidget->moveCursor(1);
+    QCOMPARE(form->session.cursorField, 1);
     QImage picture = boardPicture(*form);
     // Three nested outlines along the inside of the inner rectangle (2..62).
     for (int i = 0; i <= 2; ++i)
@@ -175,39 +172,41 @@ void DrawingTest::cursorFrameAndItsErasure()
     QCOMPARE(countColour(picture, QRect(5, 5, 55, 55), orange), 0);
     QCOMPARE(countColour(picture, QRect(0, 0, 585, 585), orange), 61 * 61 - 55 * 55);
 
-    form->moveCursor(2);
+    form->boardWidget->moveCursor(2);
     picture = boardPicture(*form);
-    QCOMPARE(cursorField, 2);
-    QCOMPARE(countColour(picture, form->fieldRect(1), orange), 0);
+    QCOMPARE(form->session.cursorField, 2);
+    QCOMPARE(countColour(picture, form->boardWidget->fieldRect(1), orange), 0);
     QVERIFY(allOf(picture, outline(67, 2, 127, 62), orange));
     // White erasure leaves the digit exactly as it was.
-    QCOMPARE(picture.copy(form->fieldRect(1)), before.copy(form->fieldRect(1)));
+    QCOMPARE(picture.copy(form->boardWidget->fieldRect(1)),
+             before.copy(form->boardWidget->fieldRect(1)));
 
-    form->moveCursor(0);
-    QCOMPARE(cursorField, 0);
+    form->boardWidget->moveCursor(0);
+    QCOMPARE(form->session.cursorField, 0);
     QCOMPARE(countColour(boardPicture(*form), QRect(0, 0, 585, 585), orange), 0);
 }
 
 void DrawingTest::cursorShownOnlyInNewAndPlay()
 {
     for (TGameMode mode : {gmNone, gmNew, gmPlay, gmAnalyse}) {
-        gameMode = mode;
-        cursorField = 10;
-        form->drawField(10);
+        form->session.mode = mode;
+        form->session.cursorField = 10;
+        form->boardWidget->drawField(10);
         const bool shown = mode == gmNew || mode == gmPlay;
-        QCOMPARE(countColour(boardPicture(*form), form->fieldRect(10), orange) > 0, shown);
+        QCOMPARE(countColour(boardPicture(*form), form->boardWidget->fieldRect(10), orange) > 0,
+                 shown);
     }
     // moveCursor to the field that holds the cursor redraws nothing.
-    gameMode = gmAnalyse;
-    form->drawField(10);
-    gameMode = gmPlay;
-    form->moveCursor(10);
-    QCOMPARE(countColour(boardPicture(*form), form->fieldRect(10), orange), 0);
+    form->session.mode = gmAnalyse;
+    form->boardWidget->drawField(10);
+    form->session.mode = gmPlay;
+    form->boardWidget->moveCursor(10);
+    QCOMPARE(countColour(boardPicture(*form), form->boardWidget->fieldRect(10), orange), 0);
 }
 
 void DrawingTest::markOptionOutline()
 {
-    form->markOption(1, 5, clMarkGreen);
+    form->boardWidget->markOption(1, 5, clMarkGreen);
     const QImage picture = boardPicture(*form);
     // Option 5 of field 1 is at (2 + 24, 2 + 22); the outline starts 2 pixels left of it.
     QVERIFY(allOf(picture, outline(24, 24, 35, 39), green));
@@ -216,7 +215,7 @@ void DrawingTest::markOptionOutline()
 
 void DrawingTest::crossOptionLinesAndOutline()
 {
-    form->crossOption(81, 9);
+    form->boardWidget->crossOption(81, 9);
     const QImage picture = boardPicture(*form);
     // Option 9 of field 81: (522 + 40, 522 + 40); the rectangle spans x 560..571, y 562..577.
     QVERIFY(allOf(picture, outline(560, 562, 571, 577), red));
@@ -231,11 +230,11 @@ void DrawingTest::crossOptionLinesAndOutline()
 
 void DrawingTest::trialDigit()
 {
-    form->optionbox->setChecked(true);
-    form->drawField(41);
-    form->drawTrialDigit(41, 3);
+    form->showOptionsBox->setChecked(true);
+    form->boardWidget->drawField(41);
+    form->boardWidget->drawTrialDigit(41, 3);
     const QImage picture = boardPicture(*form);
-    const QRect inner = form->fieldRect(41);
+    const QRect inner = form->boardWidget->fieldRect(41);
     QVERIFY(countColour(picture, inner, red) > 40);
     // Drawn at the corner, over the options, which are not cleared.
     QVERIFY(countColour(picture, inner, gray) > 0);

@@ -3,7 +3,6 @@
 #include "window_support.h"
 
 #include "board/board.h"
-#include "board/window_state.h"
 #include "game_file.h"
 #include "puzzle_text.h"
 
@@ -31,7 +30,7 @@ class DropTest : public QObject {
     std::unique_ptr<TForm1> form;
 
     QString path(const char *name) const { return folder.filePath(QString::fromLatin1(name)); }
-    QString message() const { return form->msglabel->text(); }
+    QString message() const { return form->messageLine->text(); }
     bool drop(const char *name) { return dragAndDrop(*form, *draggedFiles({path(name)})); }
 
 private slots:
@@ -50,7 +49,6 @@ private slots:
     }
     void init()
     {
-        resetWindowState();
         form = openWindow();
     }
     void cleanup() { form.reset(); }
@@ -67,16 +65,16 @@ private slots:
 
 void DropTest::gameFileOpensAsOpenDoes()
 {
-    solveState = ssSolutionShown;
+    form->session.solveState = ssSolutionShown;
     QVERIFY(drop("easy.sdk"));
     QCOMPARE(message(), QStringLiteral("opened:easy.sdk"));
     QCOMPARE(form->windowTitle(), QStringLiteral("Sudoku-Glomper:easy.sdk"));
-    QCOMPARE(gameName, QStringLiteral("easy.sdk"));
+    QCOMPARE(form->session.game.name, QStringLiteral("easy.sdk"));
     QCOMPARE(fieldOf(20).digit, std::uint8_t(5));
     QCOMPARE(fieldOf(20).origin, orOriginal);
     QCOMPARE(fieldOf(9).origin, orUser);
     QCOMPARE(fieldOf(10).options, TOptions(allOptions & ~digitSet(5))); // recomputed
-    QCOMPARE(solveState, ssStart);
+    QCOMPARE(form->session.solveState, ssStart);
 }
 
 void DropTest::shortGameFileIsAReadError()
@@ -100,11 +98,11 @@ void DropTest::textPuzzleReadsAsAPaste_data()
 void DropTest::textPuzzleReadsAsAPaste()
 {
     QFETCH(QString, name);
-    gameName = "before.sdk";
+    form->session.game.name = "before.sdk";
     QVERIFY(drop(name.toLatin1()));
     QCOMPARE(message(), "opened:" + name);
     QCOMPARE(form->windowTitle(), QStringLiteral("Sudoku-Glomper:"));
-    QCOMPARE(gameName, QStringLiteral("before.sdk"));
+    QCOMPARE(form->session.game.name, QStringLiteral("before.sdk"));
     QCOMPARE(fieldOf(1).digit, std::uint8_t(4));
     QCOMPARE(fieldOf(1).origin, orOriginal);
     QCOMPARE(fieldOf(81).digit, std::uint8_t(9));

@@ -10,9 +10,7 @@
 // STORM_EVENTS sets the events a seed (3,000 unless set), STORM_SEEDS the seeds as a
 // comma-separated list (1 to 5 unless set).
 #include "board/board.h"
-#include "board/window_state.h"
 #include "form/board_geometry.h"
-#include "form/hover.h"
 #include "form/texts.h"
 #include "widgets/PaintSurface.h"
 #include "widgets/SpeedButton.h"
@@ -44,7 +42,7 @@
 
 namespace {
 
-QString invalidState()
+QString invalidState(const WindowSession &session)
 {
     for (unsigned field = 1; field <= 81; ++field) {
         const TField &f = fieldOf(field);
@@ -55,8 +53,8 @@ QString invalidState()
                 .arg(f.origin)
                 .arg(f.options, 0, 16);
     }
-    if (gameMode > gmAnalyse || cursorField > 81 || hoverField > 81 || hoverOption > 9 ||
-        solveState > ssSolutionShown)
+    if (session.mode > gmAnalyse || session.cursorField > 81 || session.hoverField > 81 ||
+        session.hoverOption > 9 || session.solveState > ssSolutionShown)
         return QStringLiteral("window state out of range");
     return {};
 }
@@ -153,28 +151,31 @@ QString givenChange(const QByteArray &before, const QByteArray &after)
 }
 
 // A second main window, never shown, whose board surface receives a full repaint of the
-// current board and window state (both global) by the window's own paint handler.
+// current board (global) and of the storm window's mode and cursor by the window's own paint
+// handler.
 class FreshBoard {
 public:
     FreshBoard() : window(QStringList{QStringLiteral("sudoku-glomper")})
     {
-        window.PaintBox1->matchScreen();
+        window.boardWidget->matchScreen();
     }
 
     // The board as a repaint draws it, with the "show" box ticked or not. A repaint draws
     // the same for the same board and state, so it is drawn again only when they changed.
-    const QImage &repaint(bool showOptions)
+    const QImage &repaint(const WindowSession &shown, bool showOptions)
     {
-        QImage &surface = window.PaintBox1->image();
+        QImage &surface = window.boardWidget->image();
         for (const auto &[box, pixels] : std::as_const(underFrames)) // frames drawn since go
             for (int y = 0; y < box.height(); ++y)
                 std::memcpy(surface.scanLine(box.top() + y) + box.left() * sizeof(QRgb),
                             pixels.constScanLine(y), size_t(box.width()) * sizeof(QRgb));
         underFrames.clear();
-        const DrawnFrom drawnFrom{board, gameMode, cursorField, showOptions};
+        const DrawnFrom drawnFrom{board, shown.mode, shown.cursorField, showOptions};
         if (drawnFrom != lastDrawnFrom) {
-            window.optionbox->setChecked(showOptions);
-            window.PaintBox1Paint();
+            window.session.mode = shown.mode;
+            window.session.cursorField = shown.cursorField;
+            window.showOptionsBox->setChecked(showOptions);
+            window.boardWidget->paintBoard();
             lastDrawnFrom = drawnFrom;
         }
         return surface;
@@ -185,16 +186,16 @@ public:
     {
         const QRect box = optionBox(field, digit);
         underFrames.append({box, image().copy(box)});
-        window.markOption(field, digit, colour);
+        window.boardWidget->markOption(field, digit, colour);
     }
 
     // The repaint with the frames drawn over it.
-    const QImage &image() { return window.PaintBox1->image(); }
+    const QImage &image() { return window.boardWidget->image(); }
 
     // The box of an option's hover highlight, in the image's pixels.
     QRect optionBox(std::uint8_t field, std::uint8_t digit)
     {
-        const QRect inner = window.fieldRect(field);
+        const QRect inner = window.boardWidget->fieldRect(field);
         const QRectF box(inner.left() + optionOffsetX[digit] - 2,
                          inner.top() + optionOffsetY[digit], 12, 16);
         const qreal ratio = image().devicePixelRatio();
@@ -257,17 +258,17 @@ QString firstDifference(const QImage &shown, const QImage &expected)
 // window still end a held search.
 class SearchGate {
 public:
-    explicit SearchGate(TForm1 &window) : form(window), search(window.solveSearch)
+    explicit SearchGate(TForm1 &window) : form(window), search(window.solveWorker->search)
     {
-        form.solveSearch = [this](TBoard &fields, TSolveState state) {
+        form.solveWorker->search = [this](TBoard &fields, TSolveState state) {
             std::unique_lock<std::mutex> held(lock);
-            while (holding && !form.solver.cancel.requested())
+            while (holding && !form.solveWorker->solver.cancel.requested())
                 changed.wait_for(held, std::chrono::milliseconds(1));
             held.unlock();
             return search(fields, state);
         };
     }
-    ~SearchGate() { form.solveSearch = search; }
+    ~SearchGate() { form.solveWorker->search = search; }
     SearchGate(const SearchGate &) = delete;
     SearchGate &operator=(const SearchGate &) = delete;
 
@@ -427,7 +428,7 @@ private:
         const Event event = oneEvent();
         if (!form.isVisible()) // closed by Ctrl+Q
             form.show();
-        QString problem = invalidState();
+        QString problem = invalidState(form.session);
         if (problem.isEmpty())
             problem = wrongAfter(event);
         if (!problem.isEmpty())
@@ -437,7 +438,7 @@ private:
 
     QString wrongAfter(const Event &event)
     {
-        if (const QString message = form.msglabel->text(); !isWindowText(message))
+        if (const QString message = form.messageLine->text(); !isWindowText(message))
             return QStringLiteral("the message line reads \"%1\"").arg(message);
         // Compared with the givens after the event before: whatever ran since then is this
         // event or an analysis going on.
@@ -456,11 +457,12 @@ private:
     // redraw of its field took it away. An erased highlight leaves no trace.
     QString staleDrawing()
     {
-        const QImage &shown = form.PaintBox1->image();
-        const QImage &fresh = freshBoard.repaint(form.optionbox->isChecked());
-        if (hoverOption != 0 &&
-            !samePixels(shown, fresh, freshBoard.optionBox(hoverField, hoverOption)))
-            freshBoard.markOption(hoverField, hoverOption, clRed);
+        const QImage &shown = form.boardWidget->image();
+        const QImage &fresh = freshBoard.repaint(form.session, form.showOptionsBox->isChecked());
+        if (form.session.hoverOption != 0 &&
+            !samePixels(shown, fresh,
+                        freshBoard.optionBox(form.session.hoverField, form.session.hoverOption)))
+            freshBoard.markOption(form.session.hoverField, form.session.hoverOption, clRed);
         return firstDifference(shown, freshBoard.image());
     }
 
@@ -477,31 +479,31 @@ private:
         static const int keys[] = {Qt::Key_Left,  Qt::Key_Right,  Qt::Key_Up,        Qt::Key_Down,
                                    Qt::Key_Space, Qt::Key_Delete, Qt::Key_Backspace, Qt::Key_Return,
                                    Qt::Key_A,     Qt::Key_Delete, Qt::Key_Delete};
-        const bool editingNew = gameMode == gmNew;
+        const bool editingNew = form.session.mode == gmNew;
         switch (pick(22)) {
         case 0:
         case 1: {
             const Qt::MouseButton button = buttons[pick(3)];
             const QPoint point = boardPoint();
-            QTest::mouseClick(form.PaintBox1, button, {}, point);
+            QTest::mouseClick(form.boardWidget, button, {}, point);
             return {buttonName(button) + QStringLiteral(" click at ") + pointText(point),
                     editingNew};
         }
         case 2:
         case 3: {
             const QPoint point = boardPoint();
-            QTest::mouseMove(form.PaintBox1, point);
+            QTest::mouseMove(form.boardWidget, point);
             return {QStringLiteral("mouse move to ") + pointText(point)};
         }
         case 4: {
             const Qt::MouseButton press = buttons[pick(3)];
             const QPoint from = boardPoint();
-            QTest::mousePress(form.PaintBox1, press, {}, from);
+            QTest::mousePress(form.boardWidget, press, {}, from);
             const QPoint over = boardPoint();
-            QTest::mouseMove(form.PaintBox1, over);
+            QTest::mouseMove(form.boardWidget, over);
             const Qt::MouseButton release = buttons[pick(3)];
             const QPoint to = boardPoint();
-            QTest::mouseRelease(form.PaintBox1, release, {}, to);
+            QTest::mouseRelease(form.boardWidget, release, {}, to);
             return {QStringLiteral("%1 press at %2, move to %3, %4 release at %5")
                         .arg(buttonName(press), pointText(from), pointText(over),
                              buttonName(release), pointText(to)),
@@ -520,34 +522,36 @@ private:
             return {QStringLiteral("typed ") + QLatin1Char(typed), editingNew};
         }
         case 8: {
-            SpeedButton *modes[] = {form.SpeedButton8, form.SpeedButton4, form.SpeedButton5};
+            SpeedButton *modes[] = {form.newButton, form.playButton, form.analyseButton};
             SpeedButton *mode = modes[pick(3)];
             const Qt::MouseButton button = buttons[pick(2)];
             QTest::mouseClick(mode, button);
             return {buttonName(button) + QStringLiteral(" click on ") + mode->objectName()};
         }
         case 9:
-            QTest::mouseClick(form.optionbox, Qt::LeftButton);
+            QTest::mouseClick(form.showOptionsBox, Qt::LeftButton);
             return {QStringLiteral("click on optionbox")};
         case 10: {
-            QAbstractButton *commands[] = {form.clearBtn, form.orgBtn, form.userBtn,
-                                           form.recalcbutton, form.solveBtn};
+            QAbstractButton *commands[] = {form.clearButton, form.originalButton,
+                                           form.originalAndUserButton, form.recalculateButton,
+                                           form.solveButton};
             QAbstractButton *command = commands[pick(5)];
             QTest::mouseClick(command, Qt::LeftButton);
-            return {QStringLiteral("click on ") + command->objectName(), command == form.clearBtn};
+            return {QStringLiteral("click on ") + command->objectName(),
+                    command == form.clearButton};
         }
         case 11:
         case 12:
-            if (!form.analysisPaused() && gameMode == gmAnalyse)
+            if (!form.analysisPaused() && form.session.mode == gmAnalyse)
                 ++analysesStarted;
-            QTest::mouseClick(form.GObtn, Qt::LeftButton);
+            QTest::mouseClick(form.goButton, Qt::LeftButton);
             return {QStringLiteral("click on GObtn")};
         case 13:
             QTest::keyClick(&form, Qt::Key_Space);
             return {QStringLiteral("key Space")};
         case 14:
             if (pick(4) == 0) {
-                QTest::mouseClick(form.exitBtn, Qt::LeftButton);
+                QTest::mouseClick(form.stopButton, Qt::LeftButton);
                 return {QStringLiteral("click on exitBtn")};
             }
             return pressSolve();
@@ -565,7 +569,7 @@ private:
             const char *text = clipboardTexts[pick(std::size(clipboardTexts))];
             QGuiApplication::clipboard()->setText(QString::fromUtf8(text));
             QTest::keyClick(&form, Qt::Key_V, Qt::ControlModifier);
-            pastesTaken += form.msglabel->text() == QLatin1String(texts::pasted) ? 1 : 0;
+            pastesTaken += form.messageLine->text() == QLatin1String(texts::pasted) ? 1 : 0;
             return {QStringLiteral("paste of \"%1\"").arg(QString::fromUtf8(text).left(20)),
                     true};
         }
@@ -589,12 +593,12 @@ private:
     {
         if (eventsBeforeAnswer > 0 || pick(2) == 0) {
             form.solveAnswerWait = std::chrono::minutes(1);
-            QTest::mouseClick(form.solveBtn, Qt::LeftButton);
+            QTest::mouseClick(form.solveButton, Qt::LeftButton);
             return {QStringLiteral("click on solveBtn")};
         }
         form.solveAnswerWait = std::chrono::milliseconds(0);
         searchGate.hold();
-        QTest::mouseClick(form.solveBtn, Qt::LeftButton);
+        QTest::mouseClick(form.solveButton, Qt::LeftButton);
         if (form.solveRunning()) {
             ++searchesOnTheWorker;
             eventsBeforeAnswer = 1 + pick(4);
@@ -622,7 +626,7 @@ private:
         if (eventsBeforeAnswer > 0)
             searchGate.letGo();
         if (form.analysisPaused())
-            form.exitBtnClick();
+            form.onStopClicked();
     }
 
     TForm1 &form;
@@ -670,7 +674,6 @@ void EventStormTest::storm()
 {
     QFETCH(quint32, seed);
     QGuiApplication::setQuitOnLastWindowClosed(false);
-    resetWindowState();
     auto form = openWindow();
     // Fewer events where every event is slow (under Valgrind).
     const int events = qEnvironmentVariableIntValue("STORM_EVENTS") > 0

@@ -2,7 +2,6 @@
 #include "window_support.h"
 
 #include "board/board.h"
-#include "board/window_state.h"
 #include "game_file.h"
 #include "widgets/SpeedButton.h"
 
@@ -83,23 +82,23 @@ private:
     DialogSeen seen;
 
     QString path(const char *name) const { return folder.filePath(QString::fromLatin1(name)); }
-    QString message() const { return form->msglabel->text(); }
+    QString message() const { return form->messageLine->text(); }
 
     void open(const QString &file)
     {
         seen = {};
         answerDialog(*form, "OpenDialog1", file, seen);
-        QTest::mouseClick(form->openBtn, Qt::LeftButton);
+        QTest::mouseClick(form->openButton, Qt::LeftButton);
     }
 
     void save(const QString &file)
     {
         seen = {};
         answerDialog(*form, "SaveDialog1", file, seen);
-        QTest::mouseClick(form->saveBtn, Qt::LeftButton);
+        QTest::mouseClick(form->saveButton, Qt::LeftButton);
     }
 
-    void solve() { QTest::mouseClick(form->solveBtn, Qt::LeftButton); }
+    void solve() { QTest::mouseClick(form->solveButton, Qt::LeftButton); }
 
 private slots:
     void initTestCase()
@@ -111,7 +110,6 @@ private slots:
 
     void init()
     {
-        resetWindowState();
         form = openWindow();
     }
 
@@ -119,7 +117,7 @@ private slots:
 
     void openThroughTheDialog()
     {
-        solveState = ssSolutionShown;
+        form->session.solveState = ssSolutionShown;
         open(path("easy.sdk"));
         QVERIFY(seen.shown);
         QCOMPARE(seen.title, QStringLiteral("Open game"));
@@ -128,20 +126,21 @@ private slots:
         QCOMPARE(seen.mode, QFileDialog::AcceptOpen);
         QCOMPARE(message(), QStringLiteral("opened:easy.sdk"));
         QCOMPARE(form->windowTitle(), QStringLiteral("Sudoku-Glomper:easy.sdk"));
-        QCOMPARE(gameName, QStringLiteral("easy.sdk"));
-        QCOMPARE(solveState, ssStart);
+        QCOMPARE(form->session.game.name, QStringLiteral("easy.sdk"));
+        QCOMPARE(form->session.solveState, ssStart);
         QCOMPARE(fieldAt(2, 3).digit, 5);
         QCOMPARE(fieldAt(2, 3).origin, orOriginal);
         QCOMPARE(fieldAt(9, 1).origin, orUser);
         QCOMPARE(fieldAt(2, 1).options, TOptions(allOptions & ~digitSet(5) & ~digitSet(8)));
-        QVERIFY(countColour(boardPicture(*form), form->fieldRect(fieldNr(2, 3)), maroon) > 0);
+        QVERIFY(countColour(boardPicture(*form), form->boardWidget->fieldRect(fieldNr(2, 3)),
+                            maroon) > 0);
     }
 
     // A failed open resets the title, so the window shows the title of a game first.
     void openShortFileIsAReadError()
     {
         fieldAt(1, 1) = TField{orUser, 4, 0};
-        solveState = ssSolutionShown;
+        form->session.solveState = ssSolutionShown;
         form->setWindowTitle(QStringLiteral("Sudoku-Glomper:before.sdk"));
         open(path("short.sdk"));
         QCOMPARE(message(), QStringLiteral("read error"));
@@ -149,7 +148,7 @@ private slots:
         QCOMPARE(fieldAt(1, 1).digit, 4);
         QCOMPARE(fieldAt(2, 3).digit, 0);
         QCOMPARE(fieldAt(1, 1).options, digitSet(4)); // recalculated all the same
-        QCOMPARE(solveState, ssSolutionShown);
+        QCOMPARE(form->session.solveState, ssSolutionShown);
     }
 
     void cancelledOpenOnlyRecalculates()
@@ -195,18 +194,18 @@ private slots:
         QVERIFY(seen.shown);
         QCOMPARE(message(), QStringLiteral("write error"));
         QCOMPARE(form->windowTitle(), QStringLiteral("Sudoku-Glomper:before.sdk"));
-        QCOMPARE(gameName, QStringLiteral("lost.sdk"));
+        QCOMPARE(form->session.game.name, QStringLiteral("lost.sdk"));
         QVERIFY(!QFileInfo::exists(path("missing")));
     }
 
     void refusedWhileTheAnalysisWaits()
     {
         pauseAnAnalysis(*form);
-        for (QPushButton *button : {form->openBtn, form->saveBtn}) {
-            form->msglabel->clear();
+        for (QPushButton *button : {form->openButton, form->saveButton}) {
+            form->messageLine->clear();
             seen = {};
-            answerDialog(*form, button == form->openBtn ? "OpenDialog1" : "SaveDialog1", QString(),
-                         seen);
+            answerDialog(*form, button == form->openButton ? "OpenDialog1" : "SaveDialog1",
+                         QString(), seen);
             QTest::mouseClick(button, Qt::LeftButton);
             QTest::qWait(30);
             QVERIFY(!seen.shown);
@@ -217,7 +216,7 @@ private slots:
     // Opening starts the solutions from 1 again; a cancelled or failed open does not.
     void openingRestartsTheSolveCount()
     {
-        gameMode = gmAnalyse;
+        form->session.mode = gmAnalyse;
         solve();
         solve();
         QCOMPARE(message(), QStringLiteral("solution  2"));
@@ -240,7 +239,8 @@ private slots:
         QCOMPARE(message(), QStringLiteral("welcome at the Sudoku-Glomper:"));
         QCOMPARE(fieldAt(2, 3).digit, 5);
         QCOMPARE(fieldAt(2, 1).options, TOptions(allOptions & ~digitSet(5) & ~digitSet(8)));
-        QVERIFY(countColour(boardPicture(*form), form->fieldRect(fieldNr(2, 3)), maroon) > 0);
+        QVERIFY(countColour(boardPicture(*form), form->boardWidget->fieldRect(fieldNr(2, 3)),
+                            maroon) > 0);
     }
 
     void startWithAnEmptyArgument()
@@ -265,7 +265,7 @@ private slots:
     {
         QFETCH(QString, file);
         QFETCH(QString, reason);
-        gameName.clear();
+        form->session.game.name.clear();
         form = openWindow({QStringLiteral("sudoku-glomper"), folder.filePath(file)});
         QMessageBox *report = nullptr;
         QTRY_VERIFY((report = form->findChild<QMessageBox *>(QStringLiteral("startupError"))) &&
@@ -275,7 +275,7 @@ private slots:
         QCOMPARE(form->windowTitle(), QStringLiteral("Soduko glomper"));
         QCOMPARE(message(), QStringLiteral("welcome at the Sudoku-Glomper:"));
         QVERIFY(boardEmpty());
-        QCOMPARE(gameName, QString());
+        QCOMPARE(form->session.game.name, QString());
         QVERIFY(form->isVisible());
         report->accept();
         QTRY_VERIFY(!form->findChild<QMessageBox *>());

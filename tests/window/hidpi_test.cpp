@@ -1,7 +1,6 @@
 // The board on a screen of pixel density 2: drawn at the screen's resolution, in the
 // board's own coordinates.
 #include "board/board.h"
-#include "board/window_state.h"
 #include "widgets/PaintSurface.h"
 #include "window_support.h"
 
@@ -21,16 +20,16 @@ void HiDpiTest::canvasFollowsThePixelDensity()
     auto form = openWindow();
     QCOMPARE(form->devicePixelRatioF(), 2.0);
     QCOMPARE(form->size(), QSize(755, 724));
-    QCOMPARE(form->PaintBox1->geometry(), QRect(32, 72, 585, 585));
-    QCOMPARE(form->PaintBox1->image().size(), QSize(1170, 1170));
-    QCOMPARE(form->PaintBox1->image().devicePixelRatio(), 2.0);
+    QCOMPARE(form->boardWidget->geometry(), QRect(32, 72, 585, 585));
+    QCOMPARE(form->boardWidget->image().size(), QSize(1170, 1170));
+    QCOMPARE(form->boardWidget->image().devicePixelRatio(), 2.0);
 }
 
 void HiDpiTest::gridAndDigitWhereTheGeometrySays()
 {
     auto form = openWindow();
     fieldOf(41) = TField{orOriginal, 8, digitSet(8)};
-    form->drawField(41);
+    form->boardWidget->drawField(41);
     const QImage picture = boardPicture(*form);
     QCOMPARE(picture.size(), QSize(1170, 1170));
     const int y = 60; // inside row 1

@@ -4,7 +4,6 @@
 
 #include "analysis/analysis.h"
 #include "board/board.h"
-#include "board/window_state.h"
 #include "form/history.h"
 #include "game_file.h"
 #include "widgets/PaintSurface.h"
@@ -48,8 +47,8 @@ QPoint optionCentre(int field, int d)
 // Puts a puzzle on the board as its original digits, outside the history.
 void setPuzzle(TForm1 &form, const char *puzzle)
 {
-    placePuzzle(puzzle);
-    form.drawAllFields();
+    placePuzzle(form, puzzle);
+    form.boardWidget->drawAllFields();
 }
 
 // The first empty field, from `from` on.
@@ -113,22 +112,22 @@ class HistoryTest : public QObject {
     void press(QAbstractButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
     // The message line, the title and the game's name.
     using Texts = std::array<QString, 3>;
-    Texts texts() const { return {message(), form->windowTitle(), gameName}; }
+    Texts texts() const { return {message(), form->windowTitle(), form->session.game.name}; }
     void chooseMode(SpeedButton *button) { press(button); }
     void setShow(bool ticked)
     {
-        if (form->optionbox->isChecked() != ticked)
-            press(form->optionbox);
+        if (form->showOptionsBox->isChecked() != ticked)
+            press(form->showOptionsBox);
     }
     void clickOption(int field, int d, Qt::MouseButton button)
     {
         const QPoint point = optionCentre(field, d);
-        if (QCursor::pos() == form->PaintBox1->mapToGlobal(point))
+        if (QCursor::pos() == form->boardWidget->mapToGlobal(point))
             QTest::mouseMove(form.get(), QPoint(700, 700));
-        QTest::mouseMove(form->PaintBox1, point);
-        QTest::mouseClick(form->PaintBox1, button, {}, point);
+        QTest::mouseMove(form->boardWidget, point);
+        QTest::mouseClick(form->boardWidget, button, {}, point);
     }
-    QString message() const { return form->msglabel->text(); }
+    QString message() const { return form->messageLine->text(); }
     QString path(const char *name) const { return folder.filePath(QString::fromLatin1(name)); }
 
     // A puzzle part-played: the player's lowest option in the first empty field, an option
@@ -142,14 +141,14 @@ class HistoryTest : public QObject {
         const unsigned trimmed = emptyField(40);
         fieldOf(trimmed).options &= TOptions(~digitSet(lowestOption(trimmed)));
         fieldOf(emptyField()).digit = 9;
-        form->drawAllFields();
+        form->boardWidget->drawAllFields();
     }
 
     // Presses space at every pause of the analysis, as a person going on would; once, at
     // the first pause, it tries to undo first.
     void runWholeAnalysis(QString &refusal, bool &boardKeptAtPause)
     {
-        press(form->GObtn);
+        press(form->goButton);
         bool triedUndo = false;
         for (int pause = 0; form->analysisPaused() && pause < 100000; ++pause) {
             if (!triedUndo) {
@@ -167,7 +166,6 @@ private slots:
     void initTestCase() { QVERIFY(folder.isValid()); }
     void init()
     {
-        resetWindowState();
         form = openWindow();
     }
     void cleanup() { form.reset(); }
@@ -202,18 +200,19 @@ void HistoryTest::everyChangeGoesBackAndComesAgain()
         std::function<void()> setup = {};
     };
     const Case cases[] = {
-        {"digit typed", &TForm1::SpeedButton4, [&] { typeDigit(lowestOption(cursorField)); },
+        {"digit typed", &TForm1::playButton,
+         [&] { typeDigit(lowestOption(form->session.cursorField)); },
          [&] {
              playedGame();
-             form->moveCursor(std::uint8_t(emptyField()));
+             form->boardWidget->moveCursor(std::uint8_t(emptyField()));
          }},
-        {"digit clicked", &TForm1::SpeedButton8,
+        {"digit clicked", &TForm1::newButton,
          [&] {
              setShow(true);
              const unsigned field = emptyField();
              clickOption(int(field), int(lowestOption(field)), Qt::LeftButton);
          }},
-        {"option removed", &TForm1::SpeedButton4,
+        {"option removed", &TForm1::playButton,
          [&] {
              setShow(true);
              unsigned field = emptyField(20);
@@ -221,52 +220,53 @@ void HistoryTest::everyChangeGoesBackAndComesAgain()
                  field = emptyField(field + 1);
              clickOption(int(field), int(lowestOption(field)), Qt::RightButton);
          }},
-        {"option added back", &TForm1::SpeedButton4,
+        {"option added back", &TForm1::playButton,
          [&] {
              for (unsigned d = 1; d <= 9; ++d)
-                 if (!(fieldOf(cursorField).options & digitSet(d)))
+                 if (!(fieldOf(form->session.cursorField).options & digitSet(d)))
                      return typeDigit(d);
          },
          [&] {
              playedGame();
              setShow(true);
-             form->moveCursor(std::uint8_t(emptyField(40))); // playedGame took an option here
+             // playedGame took an option here
+             form->boardWidget->moveCursor(std::uint8_t(emptyField(40)));
          }},
-        {"Delete", &TForm1::SpeedButton4, [&] { key(Qt::Key_Delete); },
+        {"Delete", &TForm1::playButton, [&] { key(Qt::Key_Delete); },
          [&] {
              playedGame();
              for (unsigned field = 1; field <= 81; ++field)
                  if (fieldOf(field).origin == orUser)
-                     form->moveCursor(std::uint8_t(field));
+                     form->boardWidget->moveCursor(std::uint8_t(field));
          }},
-        {"clear", &TForm1::SpeedButton4, [&] { press(form->clearBtn); }},
-        {"original", nullptr, [&] { press(form->orgBtn); }},
-        {"org. user", nullptr, [&] { press(form->userBtn); }},
-        {"recalculate", nullptr, [&] { press(form->recalcbutton); }},
+        {"clear", &TForm1::playButton, [&] { press(form->clearButton); }},
+        {"original", nullptr, [&] { press(form->originalButton); }},
+        {"org. user", nullptr, [&] { press(form->originalAndUserButton); }},
+        {"recalculate", nullptr, [&] { press(form->recalculateButton); }},
         {"open", nullptr,
          [&] {
              answerDialog(*form, "OpenDialog1", path("game.sdk"));
              key(Qt::Key_O, Qt::ControlModifier);
          }},
-        {"paste", &TForm1::SpeedButton4,
+        {"paste", &TForm1::playButton,
          [&] {
              QGuiApplication::clipboard()->setText(openPuzzle);
              key(Qt::Key_V, Qt::ControlModifier);
          }},
         {"drop", nullptr,
          [&] { QVERIFY(dragAndDrop(*form, *draggedFiles({path("puzzle.txt")}))); }},
-        {"first solve", &TForm1::SpeedButton5, [&] { press(form->solveBtn); },
+        {"first solve", &TForm1::analyseButton, [&] { press(form->solveButton); },
          [&] { setPuzzle(*form, openPuzzle); }},
-        {"next solve", &TForm1::SpeedButton5,
+        {"next solve", &TForm1::analyseButton,
          [&] {
-             press(form->solveBtn);
+             press(form->solveButton);
              QCOMPARE(message(), QStringLiteral("solution  2"));
          },
          [&] {
              setPuzzle(*form, openPuzzle);
-             press(form->solveBtn);
+             press(form->solveButton);
          }},
-        {"analysis", &TForm1::SpeedButton5,
+        {"analysis", &TForm1::analyseButton,
          [&] {
              setShow(true);
              QString refusal;
@@ -280,7 +280,6 @@ void HistoryTest::everyChangeGoesBackAndComesAgain()
          [&] { setPuzzle(*form, easyPuzzle); }},
     };
     for (const Case &c : cases) {
-        resetWindowState();
         form = openWindow();
         if (c.mode)
             chooseMode((*form).*c.mode);
@@ -288,12 +287,12 @@ void HistoryTest::everyChangeGoesBackAndComesAgain()
             c.setup();
         else
             playedGame();
-        const TBoardState before = currentBoardState();
+        const TBoardState before = form->history.stateNow();
         const Texts textsBefore = texts();
         c.change();
-        const TBoardState after = currentBoardState();
+        const TBoardState after = form->history.stateNow();
         const Texts textsAfter = texts();
-        const TGameMode mode = gameMode;
+        const TGameMode mode = form->session.mode;
         QVERIFY2(boardChanged(before, after), c.name);
 
         // The title, the game's name and, but in play, the message line go back and come
@@ -304,19 +303,19 @@ void HistoryTest::everyChangeGoesBackAndComesAgain()
             return expected;
         };
         undo();
-        QVERIFY2(sameState(currentBoardState(), before), c.name);
+        QVERIFY2(sameState(form->history.stateNow(), before), c.name);
         const QImage shown = boardPicture(*form);
-        form->drawAllFields();
+        form->boardWidget->drawAllFields();
         QVERIFY2(shown == boardPicture(*form), c.name); // redrawn from the board put back
-        QVERIFY2(gameMode == mode, c.name);
+        QVERIFY2(form->session.mode == mode, c.name);
         QVERIFY2(texts() == expectedTexts(textsBefore), c.name);
         redo();
-        QVERIFY2(sameState(currentBoardState(), after), c.name);
+        QVERIFY2(sameState(form->history.stateNow(), after), c.name);
         QVERIFY2(texts() == expectedTexts(textsAfter), c.name);
         undo();
         redoByY();
-        QVERIFY2(sameState(currentBoardState(), after), c.name);
-        QVERIFY2(gameMode == mode, c.name);
+        QVERIFY2(sameState(form->history.stateNow(), after), c.name);
+        QVERIFY2(form->session.mode == mode, c.name);
         QVERIFY2(texts() == expectedTexts(textsAfter), c.name);
     }
 }
@@ -325,21 +324,21 @@ void HistoryTest::everyChangeGoesBackAndComesAgain()
 // takes back the digit typed before them.
 void HistoryTest::stepsThatChangeNothingAreNotRecorded()
 {
-    chooseMode(form->SpeedButton8);
-    const TBoardState empty = currentBoardState();
+    chooseMode(form->newButton);
+    const TBoardState empty = form->history.stateNow();
     typeDigit(5);
-    const TBoardState typed = currentBoardState();
+    const TBoardState typed = form->history.stateNow();
     key(Qt::Key_Down);
     key(Qt::Key_Right);
     key(Qt::Key_Delete);  // on an empty field
-    press(form->userBtn); // no solver's digits
-    press(form->orgBtn);  // no digits but originals
-    chooseMode(form->SpeedButton4);
+    press(form->originalAndUserButton); // no solver's digits
+    press(form->originalButton);        // no digits but originals
+    chooseMode(form->playButton);
     typeDigit(5); // 5 is no option of this field any more, and "show" is not ticked
     QCOMPARE(board, typed.fields);
     undo();
     QCOMPARE(board, empty.fields);
-    QCOMPARE(cursorField, std::uint8_t(1));
+    QCOMPARE(form->session.cursorField, std::uint8_t(1));
     QCOMPARE(message(), QStringLiteral("next move..."));
     undo(); // nothing more to undo
     QCOMPARE(board, empty.fields);
@@ -347,17 +346,17 @@ void HistoryTest::stepsThatChangeNothingAreNotRecorded()
 
 void HistoryTest::aNewChangeDropsWhatCouldBeRedone()
 {
-    chooseMode(form->SpeedButton8);
+    chooseMode(form->newButton);
     typeDigit(1);
     typeDigit(2);
     undo();
-    const TBoardState afterUndo = currentBoardState();
+    const TBoardState afterUndo = form->history.stateNow();
     typeDigit(3);
-    const TBoardState typed = currentBoardState();
+    const TBoardState typed = form->history.stateNow();
     redo();
-    QVERIFY(sameState(currentBoardState(), typed));
+    QVERIFY(sameState(form->history.stateNow(), typed));
     undo();
-    QVERIFY(sameState(currentBoardState(), afterUndo));
+    QVERIFY(sameState(form->history.stateNow(), afterUndo));
     QCOMPARE(fieldOf(1).digit, std::uint8_t(1));
 }
 
@@ -376,28 +375,28 @@ void HistoryTest::undoAfterSolveGoesOnWithTheRightSolution()
 {
     QFETCH(bool, threadRefused);
     if (threadRefused)
-        form->startThread = [](std::function<void()>) -> std::thread {
+        form->solveWorker->startThread = [](std::function<void()>) -> std::thread {
             throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
         };
     setPuzzle(*form, openPuzzle);
-    chooseMode(form->SpeedButton5);
+    chooseMode(form->analyseButton);
     std::vector<std::array<TField, 81>> solutions;
     for (int press = 1; press <= 4; ++press) {
-        this->press(form->solveBtn);
+        this->press(form->solveButton);
         QCOMPARE(message(), QStringLiteral("solution  %1").arg(press));
         solutions.push_back(board);
     }
     undo();
     undo();
     QCOMPARE(board, solutions[1]);
-    QCOMPARE(solutionCount, std::uint16_t(2));
-    press(form->solveBtn);
+    QCOMPARE(form->session.solutionCount, std::uint16_t(2));
+    press(form->solveButton);
     QCOMPARE(board, solutions[2]);
     QCOMPARE(message(), QStringLiteral("solution  3"));
     for (int i = 0; i < 3; ++i)
         undo();
-    QCOMPARE(solveState, ssStart);
-    press(form->solveBtn);
+    QCOMPARE(form->session.solveState, ssStart);
+    press(form->solveButton);
     QCOMPARE(board, solutions[0]);
     QCOMPARE(message(), QStringLiteral("solution  1"));
     redo(); // the press dropped what could be redone
@@ -405,44 +404,44 @@ void HistoryTest::undoAfterSolveGoesOnWithTheRightSolution()
 
     // A puzzle of one solution, where the solver remembers that there is no other.
     setPuzzle(*form, easyPuzzle);
-    press(form->solveBtn);
+    press(form->solveButton);
     const auto solved = board;
-    press(form->solveBtn);
+    press(form->solveButton);
     QCOMPARE(message(), QStringLiteral("no solution"));
     undo();
     QCOMPARE(board, solved);
-    QCOMPARE(solveState, ssSolutionShown);
-    press(form->solveBtn);
+    QCOMPARE(form->session.solveState, ssSolutionShown);
+    press(form->solveButton);
     QCOMPARE(message(), QStringLiteral("no solution"));
     undo();
     undo();
-    press(form->solveBtn);
+    press(form->solveButton);
     QCOMPARE(message(), QStringLiteral("solution  1"));
     QCOMPARE(board, solved);
 }
 
 void HistoryTest::refusedWhileTheAnalysisWaits()
 {
-    chooseMode(form->SpeedButton8);
+    chooseMode(form->newButton);
     typeDigit(4);
     undo();
     pauseAnAnalysis(*form);
-    const TBoardState before = currentBoardState();
+    const TBoardState before = form->history.stateNow();
     const std::pair<int, Qt::KeyboardModifiers> keys[] = {
         {Qt::Key_Z, Qt::ControlModifier},
         {Qt::Key_Y, Qt::ControlModifier},
         {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier}};
     for (const auto &[keyCode, modifiers] : keys) {
-        form->msglabel->clear();
+        form->messageLine->clear();
         key(keyCode, modifiers);
         QCOMPARE(message(), QStringLiteral("analyse in progress, press STOP"));
-        QVERIFY(sameState(currentBoardState(), before));
+        QVERIFY(sameState(form->history.stateNow(), before));
     }
     // Stopped, the analysis is one step: its undo gives back the board of its GO.
-    press(form->exitBtn);
-    QVERIFY(!sameState(currentBoardState(), before));
+    press(form->stopButton);
+    QVERIFY(!sameState(form->history.stateNow(), before));
     undo();
-    QVERIFY(sameState(currentBoardState(), before));
+    QVERIFY(sameState(form->history.stateNow(), before));
 }
 
 // GO and an undo that reach the window in one batch are taken in their order: while GO
@@ -451,33 +450,32 @@ void HistoryTest::refusedWhileTheAnalysisWaits()
 void HistoryTest::anUndoQueuedBehindGoWaitsItsTurn()
 {
     pauseAnAnalysis(*form);
-    const TBoardState beforeAnalysis = currentBoardState(); // a find changes no field
+    const TBoardState beforeAnalysis = form->history.stateNow(); // a find changes no field
     int batches = 0;
     while (form->analysisPaused()) {
         QVERIFY(++batches < 1000);
-        const QPoint middle = form->GObtn->rect().center();
+        const QPoint middle = form->goButton->rect().center();
         for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
-            QCoreApplication::postEvent(form->GObtn,
-                                        new QMouseEvent(type, middle, form->GObtn->mapToGlobal(middle),
-                                                        Qt::LeftButton, Qt::LeftButton,
-                                                        Qt::NoModifier));
+            QCoreApplication::postEvent(
+                form->goButton, new QMouseEvent(type, middle, form->goButton->mapToGlobal(middle),
+                                                Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
         for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
             QCoreApplication::postEvent(form.get(),
                                         new QKeyEvent(type, Qt::Key_Z, Qt::ControlModifier));
-        form->msglabel->clear();
+        form->messageLine->clear();
         QCoreApplication::processEvents();
         if (form->analysisPaused())
             QCOMPARE(message(), QStringLiteral("analyse in progress, press STOP"));
     }
     QVERIFY(batches > 1);
-    QVERIFY(sameState(currentBoardState(), beforeAnalysis));
+    QVERIFY(sameState(form->history.stateNow(), beforeAnalysis));
 }
 
 // Steps beyond the bound are forgotten, oldest first. Digit and Delete in turn: after more
 // steps than the bound, undoing all that can be undone stops at the digit of the first step.
 void HistoryTest::historyIsBounded()
 {
-    chooseMode(form->SpeedButton8);
+    chooseMode(form->newButton);
     for (int step = 1; step <= historyLimit + 1; ++step) {
         if (step % 2) {
             typeDigit(6);
@@ -502,16 +500,16 @@ void HistoryTest::inPlayAStepSaysWhetherTheBoardIsFull()
     // The solution of easyPuzzle with its last field left open.
     QGuiApplication::clipboard()->setText(
         "15872346936795482129481637561923854748569713273214598697638125484157269352346971.");
-    chooseMode(form->SpeedButton4);
+    chooseMode(form->playButton);
     key(Qt::Key_V, Qt::ControlModifier);
-    form->moveCursor(81);
+    form->boardWidget->moveCursor(81);
     typeDigit(8);
     QCOMPARE(message(), QStringLiteral("game solved"));
     undo();
     QCOMPARE(message(), QStringLiteral("next move..."));
     redo();
     QCOMPARE(message(), QStringLiteral("game solved"));
-    chooseMode(form->SpeedButton8); // a message of another mode is not brought back
+    chooseMode(form->newButton); // a message of another mode is not brought back
     undo();
     QCOMPARE(message(), QStringLiteral("enter new game"));
     QCOMPARE(fieldOf(81).digit, std::uint8_t(0));
@@ -520,15 +518,15 @@ void HistoryTest::inPlayAStepSaysWhetherTheBoardIsFull()
 // Mode "analyse" never shows the cursor, also when a step brings back a board that had it.
 void HistoryTest::undoInAnalyseLeavesTheCursorOff()
 {
-    chooseMode(form->SpeedButton8);
+    chooseMode(form->newButton);
     typeDigit(4);
-    QVERIFY(cursorField != 0);
-    chooseMode(form->SpeedButton5);
+    QVERIFY(form->session.cursorField != 0);
+    chooseMode(form->analyseButton);
     for (const bool undoing : {true, false}) {
         undoing ? undo() : redo();
         QCOMPARE(fieldOf(1).digit, std::uint8_t(undoing ? 0 : 4));
-        QCOMPARE(cursorField, std::uint8_t(0));
-        QCOMPARE(countColour(boardPicture(*form), form->PaintBox1->rect(), 0xFFA000), 0);
+        QCOMPARE(form->session.cursorField, std::uint8_t(0));
+        QCOMPARE(countColour(boardPicture(*form), form->boardWidget->rect(), 0xFFA000), 0);
     }
 }
 

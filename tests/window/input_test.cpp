@@ -3,8 +3,6 @@
 #include "window_support.h"
 
 #include "board/board.h"
-#include "board/window_state.h"
-#include "form/hover.h"
 #include "widgets/PaintSurface.h"
 #include "widgets/SpeedButton.h"
 
@@ -62,26 +60,26 @@ class InputTest : public QObject {
     void chooseMode(SpeedButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
     void setShow(bool ticked)
     {
-        if (form->optionbox->isChecked() != ticked)
-            QTest::mouseClick(form->optionbox, Qt::LeftButton);
+        if (form->showOptionsBox->isChecked() != ticked)
+            QTest::mouseClick(form->showOptionsBox, Qt::LeftButton);
     }
     // Moves the mouse there. The test library moves the system's cursor, which reports
     // nothing when it already stands there, so it steps off the board first.
     void move(QPoint point)
     {
-        if (QCursor::pos() == form->PaintBox1->mapToGlobal(point))
+        if (QCursor::pos() == form->boardWidget->mapToGlobal(point))
             QTest::mouseMove(form.get(), QPoint(700, 700));
-        QTest::mouseMove(form->PaintBox1, point);
+        QTest::mouseMove(form->boardWidget, point);
     }
     void click(QPoint point, Qt::MouseButton button = Qt::LeftButton)
     {
         move(point);
-        QTest::mouseClick(form->PaintBox1, button, {}, point);
+        QTest::mouseClick(form->boardWidget, button, {}, point);
     }
     void key(Qt::Key code) { QTest::keyClick(form.get(), code); }
     void type(char character) { QTest::keyClicks(form.get(), QString(QLatin1Char(character))); }
     int redIn(int field) { return countColour(boardPicture(*form), cell(field), red); }
-    QString message() const { return form->msglabel->text(); }
+    QString message() const { return form->messageLine->text(); }
     // A game whose options the digits decide.
     void loadDigits(std::initializer_list<std::tuple<int, int, std::uint8_t>> digits)
     {
@@ -90,20 +88,19 @@ class InputTest : public QObject {
             fieldOf(field).origin = origin;
         }
         recalcOptions();
-        form->drawAllFields();
+        form->boardWidget->drawAllFields();
     }
 
 private slots:
     void init()
     {
-        resetWindowState();
         form = openWindow();
     }
     void cleanup() { form.reset(); }
 
     void hotZonesAreNineByFifteen()
     {
-        chooseMode(form->SpeedButton4);
+        chooseMode(form->playButton);
         setShow(true);
         const int field = 41;
         for (int d = 1; d <= 9; ++d) {
@@ -111,8 +108,8 @@ private slots:
             // Strictly inside: x from 1 to 9 and y from 1 to 15 past the text cell's corner.
             for (QPoint inside : {at + QPoint(1, 1), at + QPoint(9, 15), at + QPoint(1, 15)}) {
                 move(inside);
-                QCOMPARE(hoverField, field);
-                QCOMPARE(hoverOption, d);
+                QCOMPARE(form->session.hoverField, field);
+                QCOMPARE(form->session.hoverOption, d);
                 QCOMPARE(redIn(field), 52); // the outline of a 12 × 16 rectangle
                 QCOMPARE(rgbAt(boardPicture(*form), at.x() - 2, at.y() + 8), red);
             }
@@ -120,7 +117,7 @@ private slots:
                  {at + QPoint(0, 8), at + QPoint(10, 8), at + QPoint(5, 0), at + QPoint(5, 16)}) {
                 move(at + QPoint(5, 8));
                 move(outside);
-                QCOMPARE(hoverOption, 0);
+                QCOMPARE(form->session.hoverOption, 0);
                 QCOMPARE(redIn(field), 0); // the old highlight is drawn over in white
                 QCOMPARE(rgbAt(boardPicture(*form), at.x() - 2, at.y() + 8), white);
             }
@@ -129,7 +126,7 @@ private slots:
 
     void highlightMovesWithTheMouse()
     {
-        chooseMode(form->SpeedButton4);
+        chooseMode(form->playButton);
         setShow(true);
         move(optionCentre(1, 1));
         move(optionCentre(2, 9));
@@ -137,18 +134,18 @@ private slots:
         QCOMPARE(redIn(2), 52);
         move(fieldCentre(2));
         QCOMPARE(redIn(2), 0);
-        QCOMPARE(hoverField, 2);
-        QCOMPARE(hoverOption, 0);
+        QCOMPARE(form->session.hoverField, 2);
+        QCOMPARE(form->session.hoverOption, 0);
     }
 
     void noHotOptionOutsideFreeFieldsOrMissingOptions()
     {
-        chooseMode(form->SpeedButton4);
+        chooseMode(form->playButton);
         setShow(true);
         loadDigits({{1, 4, orOriginal}, {2, 6, orUser}});
         fieldOf(3).options &= ~digitSet(8);
         fieldOf(5).digit = 9; // a solver's digit: its field stays free
-        form->drawAllFields();
+        form->boardWidget->drawAllFields();
         struct Case {
             int field, digit;
             bool hot;
@@ -156,8 +153,8 @@ private slots:
         for (Case c : {Case{1, 4, false}, Case{1, 5, false}, Case{2, 6, false}, Case{3, 8, false},
                        Case{3, 7, true}, Case{5, 2, true}, Case{4, 4, false}, Case{4, 9, true}}) {
             move(optionCentre(c.field, c.digit));
-            QCOMPARE(hoverField, c.field);
-            QCOMPARE(hoverOption, c.hot ? c.digit : 0);
+            QCOMPARE(form->session.hoverField, c.field);
+            QCOMPARE(form->session.hoverOption, c.hot ? c.digit : 0);
             QCOMPARE(redIn(c.field), c.hot ? 52 : 0);
         }
     }
@@ -182,12 +179,12 @@ private slots:
         QFETCH(int, dx);
         QFETCH(int, dy);
         QFETCH(bool, hits);
-        chooseMode(form->SpeedButton8); // cursor on field 1
+        chooseMode(form->newButton); // cursor on field 1
         setShow(true);
         const QPoint point(4 * 65 + dx, 4 * 65 + dy); // cell of field 41
         click(point);
-        QCOMPARE(hoverField, hits ? 41 : 0);
-        QCOMPARE(cursorField, hits ? 41 : 1);
+        QCOMPARE(form->session.hoverField, hits ? 41 : 0);
+        QCOMPARE(form->session.cursorField, hits ? 41 : 1);
         QCOMPARE(frameShown(*form, 1), !hits);
         for (int field = 1; field <= 81; ++field)
             QCOMPARE(fieldOf(field).digit, 0);
@@ -195,21 +192,21 @@ private slots:
 
     void draggingOffTheBoardGivesNoField()
     {
-        chooseMode(form->SpeedButton4);
+        chooseMode(form->playButton);
         setShow(true);
         move(optionCentre(9, 3));
         QCOMPARE(redIn(9), 52);
-        QTest::mousePress(form->PaintBox1, Qt::LeftButton, {}, optionCentre(9, 3));
+        QTest::mousePress(form->boardWidget, Qt::LeftButton, {}, optionCentre(9, 3));
         // Beyond the right edge, level with row 1: column 10 must not read as field 10.
-        QTest::mouseMove(form->PaintBox1, QPoint(600, 30));
-        QCOMPARE(hoverField, 0);
-        QCOMPARE(hoverOption, 0);
+        QTest::mouseMove(form->boardWidget, QPoint(600, 30));
+        QCOMPARE(form->session.hoverField, 0);
+        QCOMPARE(form->session.hoverOption, 0);
         QCOMPARE(redIn(9), 0);
-        QTest::mouseMove(form->PaintBox1, QPoint(30, 600));
-        QCOMPARE(hoverField, 0);
-        QTest::mouseMove(form->PaintBox1, QPoint(-20, 30));
-        QCOMPARE(hoverField, 0);
-        QTest::mouseRelease(form->PaintBox1, Qt::LeftButton, {}, QPoint(-20, 30));
+        QTest::mouseMove(form->boardWidget, QPoint(30, 600));
+        QCOMPARE(form->session.hoverField, 0);
+        QTest::mouseMove(form->boardWidget, QPoint(-20, 30));
+        QCOMPARE(form->session.hoverField, 0);
+        QTest::mouseRelease(form->boardWidget, Qt::LeftButton, {}, QPoint(-20, 30));
     }
 
     void clickOnAnOption_data()
@@ -244,12 +241,12 @@ private slots:
         QFETCH(bool, removed);
         QFETCH(int, cursor);
         QFETCH(QString, expectedMessage);
-        chooseMode(mode == int(gmNew) ? form->SpeedButton8 : form->SpeedButton4);
+        chooseMode(mode == int(gmNew) ? form->newButton : form->playButton);
         setShow(true);
         click(optionCentre(10, 5), button);
         QCOMPARE(fieldOf(10).digit, digit);
         QCOMPARE(fieldOf(10).origin, origin);
-        QCOMPARE(cursorField, cursor);
+        QCOMPARE(form->session.cursorField, cursor);
         QVERIFY(frameShown(*form, cursor));
         QCOMPARE(message(), expectedMessage);
         if (removed) {
@@ -268,34 +265,34 @@ private slots:
 
     void rightClickKeepsTheLastOption()
     {
-        chooseMode(form->SpeedButton4);
+        chooseMode(form->playButton);
         setShow(true);
         fieldOf(30).options = digitSet(6);
-        form->drawAllFields();
+        form->boardWidget->drawAllFields();
         click(optionCentre(30, 6), Qt::RightButton);
         QCOMPARE(fieldOf(30).options, digitSet(6));
         QCOMPARE(fieldOf(30).digit, 0);
-        QCOMPARE(cursorField, 30);
+        QCOMPARE(form->session.cursorField, 30);
     }
 
     void placingOnTheLastFieldWrapsTheCursor()
     {
-        chooseMode(form->SpeedButton8);
+        chooseMode(form->newButton);
         setShow(true);
         click(optionCentre(81, 5));
         QCOMPARE(fieldOf(81).digit, 5);
-        QCOMPARE(cursorField, 1);
+        QCOMPARE(form->session.cursorField, 1);
         QVERIFY(frameShown(*form, 1));
     }
 
     void clickWithoutHotOptionMovesTheCursor()
     {
-        chooseMode(form->SpeedButton4);
+        chooseMode(form->playButton);
         click(fieldCentre(50));
-        QCOMPARE(cursorField, 50);
+        QCOMPARE(form->session.cursorField, 50);
         QVERIFY(frameShown(*form, 50));
         // Clicked again where the cursor already is, the frame comes back if it was wiped.
-        form->frameField(50, clWhite);
+        form->boardWidget->frameField(50, clWhite);
         QVERIFY(!frameShown(*form, 50));
         click(fieldCentre(50));
         QVERIFY(frameShown(*form, 50));
@@ -303,18 +300,18 @@ private slots:
 
     void withShowUntickedClicksOnlyMoveTheCursor()
     {
-        chooseMode(form->SpeedButton4);
+        chooseMode(form->playButton);
         setShow(true);
         move(optionCentre(20, 2));
-        QCOMPARE(hoverOption, 2);
+        QCOMPARE(form->session.hoverOption, 2);
         setShow(false);
         for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
             click(optionCentre(20, 2), button);
-            QCOMPARE(hoverOption, 0);
+            QCOMPARE(form->session.hoverOption, 0);
             QCOMPARE(redIn(20), 0);
             QCOMPARE(fieldOf(20).digit, 0);
             QCOMPARE(fieldOf(20).options, allOptions);
-            QCOMPARE(cursorField, 20);
+            QCOMPARE(form->session.cursorField, 20);
         }
     }
 
@@ -322,10 +319,10 @@ private slots:
     {
         setShow(true);
         click(optionCentre(10, 5)); // no mode yet
-        chooseMode(form->SpeedButton5);
+        chooseMode(form->analyseButton);
         click(optionCentre(12, 5));
-        QCOMPARE(hoverField, 0);
-        QCOMPARE(cursorField, 0);
+        QCOMPARE(form->session.hoverField, 0);
+        QCOMPARE(form->session.cursorField, 0);
         QCOMPARE(redIn(12), 0);
         for (int field = 1; field <= 81; ++field)
             QCOMPARE(fieldOf(field).options, allOptions);
@@ -333,18 +330,18 @@ private slots:
 
     void aDigitTypedUnderTheMouseDoesNotLeaveAStaleHotOption()
     {
-        chooseMode(form->SpeedButton4);
+        chooseMode(form->playButton);
         setShow(true);
         click(fieldCentre(40));
         move(optionCentre(40, 3));
-        QCOMPARE(hoverOption, 3);
+        QCOMPARE(form->session.hoverOption, 3);
         type('5'); // fills field 40 under the resting mouse
         QCOMPARE(fieldOf(40).digit, 5);
-        QTest::mouseClick(form->PaintBox1, Qt::LeftButton, {}, optionCentre(40, 3));
+        QTest::mouseClick(form->boardWidget, Qt::LeftButton, {}, optionCentre(40, 3));
         QCOMPARE(fieldOf(40).digit, 5);
         QCOMPARE(fieldOf(40).options, digitSet(5));
         QCOMPARE(fieldOf(41).options & digitSet(3), digitSet(3));
-        QCOMPARE(cursorField, 40);
+        QCOMPARE(form->session.cursorField, 40);
     }
 
     // A highlight is taken away only where it still stands, so that moving on never cuts
@@ -360,7 +357,7 @@ private slots:
     {
         QFETCH(QString, before);
         const int field = 40;
-        chooseMode(form->SpeedButton4);
+        chooseMode(form->playButton);
         setShow(true);
         click(fieldCentre(field));
         if (before == QLatin1String("type")) {
@@ -373,14 +370,14 @@ private slots:
             QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         } else {
             fieldOf(field).digit = 8; // as a solve answer leaves it: origin free, options kept
-            form->drawAllFields();
+            form->boardWidget->drawAllFields();
             move(optionCentre(field, 5));
             QCOMPARE(redIn(field), 52);
         }
         QCOMPARE(fieldOf(field).digit, 8);
         move(fieldCentre(field + 1));
         const QImage shown = boardPicture(*form);
-        form->PaintBox1Paint();
+        form->boardWidget->paintBoard();
         QCOMPARE(shown, boardPicture(*form));
     }
 
@@ -413,11 +410,11 @@ private slots:
         QFETCH(int, start);
         QFETCH(Qt::Key, key);
         QFETCH(int, end);
-        for (SpeedButton *mode : {form->SpeedButton8, form->SpeedButton4}) {
+        for (SpeedButton *mode : {form->newButton, form->playButton}) {
             QTest::mousePress(mode, Qt::RightButton); // the mode without the look
-            form->moveCursor(std::uint8_t(start));
+            form->boardWidget->moveCursor(std::uint8_t(start));
             this->key(key);
-            QCOMPARE(cursorField, end);
+            QCOMPARE(form->session.cursorField, end);
             if (end != 0)
                 QVERIFY(frameShown(*form, end));
             if (start != end && start != 0)
@@ -427,18 +424,18 @@ private slots:
 
     void keysInAnalyseOnlyGoOn()
     {
-        chooseMode(form->SpeedButton5);
+        chooseMode(form->analyseButton);
         pauseAnAnalysis(*form);
-        const QString find = form->msglabel->text();
+        const QString find = form->messageLine->text();
         key(Qt::Key_Space);
-        QCOMPARE(form->msglabel->text(), QStringLiteral("press GO or <space> to continue"));
+        QCOMPARE(form->messageLine->text(), QStringLiteral("press GO or <space> to continue"));
         QVERIFY(form->analysisPaused());
         for (Qt::Key code : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Space})
             key(code);
         type('5');
-        QCOMPARE(cursorField, 0);
+        QCOMPARE(form->session.cursorField, 0);
         QCOMPARE(fieldOf(1).digit, 0);
-        QVERIFY(form->msglabel->text() != find);
+        QVERIFY(form->messageLine->text() != find);
     }
 
     void deleteKey_data()
@@ -465,13 +462,13 @@ private slots:
         QFETCH(int, origin);
         QFETCH(bool, emptied);
         QFETCH(QString, expectedMessage);
-        chooseMode(mode == int(gmNew) ? form->SpeedButton8 : form->SpeedButton4);
+        chooseMode(mode == int(gmNew) ? form->newButton : form->playButton);
         setShow(true);
         loadDigits({{20, 7, std::uint8_t(origin)}, {65, 3, orOriginal}});
         fieldOf(81).options &= ~digitSet(4); // removed by hand far away
-        form->moveCursor(20);
+        form->boardWidget->moveCursor(20);
         key(Qt::Key_Delete);
-        QCOMPARE(cursorField, 20);
+        QCOMPARE(form->session.cursorField, 20);
         QVERIFY(frameShown(*form, 20));
         QCOMPARE(message(), expectedMessage);
         if (!emptied) {
@@ -491,32 +488,32 @@ private slots:
 
     void deleteOnAnEmptyFieldOrWithoutCursor()
     {
-        chooseMode(form->SpeedButton4);
+        chooseMode(form->playButton);
         fieldOf(81).options &= ~digitSet(4);
         key(Qt::Key_Delete); // no cursor
-        QCOMPARE(cursorField, 0);
+        QCOMPARE(form->session.cursorField, 0);
         QCOMPARE(message(), QString("next move..."));
-        form->moveCursor(5);
+        form->boardWidget->moveCursor(5);
         key(Qt::Key_Delete); // empty field: nothing is recomputed
         QCOMPARE(fieldOf(81).options & digitSet(4), 0);
     }
 
     void typedDigits()
     {
-        chooseMode(form->SpeedButton4);
+        chooseMode(form->playButton);
         setShow(true);
         for (char ignored : {'5', '0', 'a'}) { // without a cursor, or not a digit 1 to 9
             type(ignored);
-            form->moveCursor(1);
+            form->boardWidget->moveCursor(1);
         }
         for (int field = 1; field <= 81; ++field)
             QCOMPARE(fieldOf(field).digit, 0);
-        QCOMPARE(cursorField, 1);
+        QCOMPARE(form->session.cursorField, 1);
 
         type('5');
         QCOMPARE(fieldOf(1).digit, 5);
         QCOMPARE(fieldOf(1).origin, orUser);
-        QCOMPARE(cursorField, 2);
+        QCOMPARE(form->session.cursorField, 2);
         QCOMPARE(message(), QString("next move..."));
         QCOMPARE(fieldOf(2).options & digitSet(5), 0);
 
@@ -524,17 +521,17 @@ private slots:
         type('5');
         QCOMPARE(fieldOf(2).options & digitSet(5), digitSet(5));
         QCOMPARE(fieldOf(2).digit, 0);
-        QCOMPARE(cursorField, 2);
+        QCOMPARE(form->session.cursorField, 2);
         // Now it can be placed, though it breaks the rules.
         type('5');
         QCOMPARE(fieldOf(2).digit, 5);
-        QCOMPARE(cursorField, 3);
+        QCOMPARE(form->session.cursorField, 3);
 
         // An entered or given digit must be deleted first.
-        form->moveCursor(1);
+        form->boardWidget->moveCursor(1);
         type('7');
         QCOMPARE(fieldOf(1).digit, 5);
-        QCOMPARE(cursorField, 1);
+        QCOMPARE(form->session.cursorField, 1);
     }
 
     void missingDigitsComeBackOnlyInPlayWithShow_data()
@@ -550,14 +547,14 @@ private slots:
     {
         QFETCH(int, mode);
         QFETCH(bool, show);
-        chooseMode(mode == int(gmNew) ? form->SpeedButton8 : form->SpeedButton4);
+        chooseMode(mode == int(gmNew) ? form->newButton : form->playButton);
         setShow(show);
         loadDigits({{9, 4, orOriginal}});
-        form->moveCursor(1);
+        form->boardWidget->moveCursor(1);
         type('4');
         QCOMPARE(fieldOf(1).options & digitSet(4), 0);
         QCOMPARE(fieldOf(1).digit, 0);
-        QCOMPARE(cursorField, 1);
+        QCOMPARE(form->session.cursorField, 1);
     }
 
     void fullBoardIsSolved_data()
@@ -570,7 +567,7 @@ private slots:
     void fullBoardIsSolved()
     {
         QFETCH(bool, keepRules);
-        chooseMode(form->SpeedButton4);
+        chooseMode(form->playButton);
         for (int field = 1; field <= 80; ++field) {
             const int row = (field - 1) / 9, column = (field - 1) % 9;
             const int digit = keepRules ? (row * 3 + row / 3 + column) % 9 + 1 : 1;
@@ -578,7 +575,7 @@ private slots:
             fieldOf(field).origin = orOriginal;
         }
         recalcOptions();
-        form->moveCursor(81);
+        form->boardWidget->moveCursor(81);
         const char last = keepRules ? char('0' + (8 * 3 + 8 / 3 + 8) % 9 + 1) : '2';
         QCOMPARE(fieldOf(81).options & digitSet(last - '0'), digitSet(last - '0'));
         type(last);

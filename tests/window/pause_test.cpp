@@ -1,6 +1,5 @@
 // The pauses of the analysis in the real window: what every control and key does at the pause
 // that explains a find and at the pause after it is applied.
-#include "board/window_state.h"
 #include "widgets/ClickableImage.h"
 #include "widgets/SpeedButton.h"
 #include "window_support.h"
@@ -47,22 +46,22 @@ void pressKey(TForm1 &form, int key, Qt::KeyboardModifiers modifiers = Qt::NoMod
 const std::map<QString, Action> &actions()
 {
     static const std::map<QString, Action> table{
-        {"GO", [](TForm1 &f) { click(f.GObtn); }},
+        {"GO", [](TForm1 &f) { click(f.goButton); }},
         {"space", [](TForm1 &f) { pressKey(f, Qt::Key_Space); }},
-        {"stop", [](TForm1 &f) { click(f.exitBtn); }},
+        {"stop", [](TForm1 &f) { click(f.stopButton); }},
         {"close", [](TForm1 &f) { f.close(); }},
-        {"show", [](TForm1 &f) { click(f.optionbox); }},
-        {"new", [](TForm1 &f) { click(f.SpeedButton8); }},
-        {"play", [](TForm1 &f) { click(f.SpeedButton4); }},
-        {"analyse", [](TForm1 &f) { click(f.SpeedButton5); }},
-        {"clear", [](TForm1 &f) { click(f.clearBtn); }},
-        {"original", [](TForm1 &f) { click(f.orgBtn); }},
-        {"org. user", [](TForm1 &f) { click(f.userBtn); }},
-        {"recalculate", [](TForm1 &f) { click(f.recalcbutton); }},
-        {"solve", [](TForm1 &f) { click(f.solveBtn); }},
-        {"open", [](TForm1 &f) { click(f.openBtn); }},
-        {"save", [](TForm1 &f) { click(f.saveBtn); }},
-        {"help", [](TForm1 &f) { click(f.helpBtn); }},
+        {"show", [](TForm1 &f) { click(f.showOptionsBox); }},
+        {"new", [](TForm1 &f) { click(f.newButton); }},
+        {"play", [](TForm1 &f) { click(f.playButton); }},
+        {"analyse", [](TForm1 &f) { click(f.analyseButton); }},
+        {"clear", [](TForm1 &f) { click(f.clearButton); }},
+        {"original", [](TForm1 &f) { click(f.originalButton); }},
+        {"org. user", [](TForm1 &f) { click(f.originalAndUserButton); }},
+        {"recalculate", [](TForm1 &f) { click(f.recalculateButton); }},
+        {"solve", [](TForm1 &f) { click(f.solveButton); }},
+        {"open", [](TForm1 &f) { click(f.openButton); }},
+        {"save", [](TForm1 &f) { click(f.saveButton); }},
+        {"help", [](TForm1 &f) { click(f.helpButton); }},
         {"undo", [](TForm1 &f) { pressKey(f, Qt::Key_Z, Qt::ControlModifier); }},
         {"redo", [](TForm1 &f) { pressKey(f, Qt::Key_Y, Qt::ControlModifier); }},
         {"paste", [](TForm1 &f) { pressKey(f, Qt::Key_V, Qt::ControlModifier); }},
@@ -98,7 +97,6 @@ class PauseTest : public QObject {
 private slots:
     void init()
     {
-        resetWindowState();
         pages.clear();
         QGuiApplication::clipboard()->setText(QString(81, '1'));
     }
@@ -129,15 +127,15 @@ void PauseTest::actionAtAPause()
     auto form = openWindow();
     pauseAnAnalysis(*form);
     if (pause == 2)
-        click(form->GObtn);
-    const QString shown = form->msglabel->text();
+        click(form->goButton);
+    const QString shown = form->messageLine->text();
     QCOMPARE(shown, pause == 1 ? firstFind : pressGoOrSpace);
     const auto boardAtPause = board;
     const QImage pictureAtPause = boardPicture(*form);
 
     actions().at(action)(*form);
 
-    const QString said = form->msglabel->text();
+    const QString said = form->messageLine->text();
     switch (outcomes().at(action)) {
     case Outcome::goesOn:
         QVERIFY(form->analysisPaused());
@@ -148,7 +146,7 @@ void PauseTest::actionAtAPause()
         QVERIFY(!form->analysisPaused());
         QCOMPARE(said, QStringLiteral("analyses ended"));
         QCOMPARE(fieldOf(3).options, digitSet(8)); // the find in hand applied
-        QVERIFY(form->SpeedButton8->isEnabled() && form->SpeedButton4->isEnabled());
+        QVERIFY(form->newButton->isEnabled() && form->playButton->isEnabled());
         break;
     case Outcome::refused:
     case Outcome::ignored:
@@ -156,19 +154,19 @@ void PauseTest::actionAtAPause()
         QCOMPARE(said, outcomes().at(action) == Outcome::refused ? busy : shown);
         QCOMPARE(board, boardAtPause);
         QCOMPARE(boardPicture(*form), pictureAtPause);
-        QCOMPARE(gameMode, gmAnalyse);
+        QCOMPARE(form->session.mode, gmAnalyse);
         QVERIFY(pages.isEmpty());
         break;
     case Outcome::redraws:
         QVERIFY(form->analysisPaused());
         QCOMPARE(said, shown);
         QCOMPARE(board, boardAtPause);
-        QVERIFY(!form->optionbox->isChecked());
-        click(form->optionbox);
+        QVERIFY(!form->showOptionsBox->isChecked());
+        click(form->showOptionsBox);
         const QImage redrawn = boardPicture(*form);
         if (pause == 1) // the find's marks are gone
             QVERIFY(redrawn != pictureAtPause);
-        form->drawAllFields();
+        form->boardWidget->drawAllFields();
         QCOMPARE(boardPicture(*form), redrawn);
         break;
     }

@@ -3,7 +3,6 @@
 // name a screen reader can say.
 #include "window_support.h"
 
-#include "board/window_state.h"
 #include "widgets/SpeedButton.h"
 
 #include <QCheckBox>
@@ -46,7 +45,6 @@ class ShortcutsTest : public QObject {
 private slots:
     void init()
     {
-        resetWindowState();
         opened.clear();
         form = openWindow();
     }
@@ -72,14 +70,14 @@ void ShortcutsTest::keysRefusedWhileTheAnalysisWaits()
 {
     pauseAnAnalysis(*form);
     for (int keyCode : {Qt::Key_O, Qt::Key_S}) {
-        form->msglabel->clear();
+        form->messageLine->clear();
         QCOMPARE(dialogShownBy(keyCode), QString());
-        QCOMPARE(form->msglabel->text(), QStringLiteral("analyse in progress, press STOP"));
+        QCOMPARE(form->messageLine->text(), QStringLiteral("analyse in progress, press STOP"));
     }
-    form->msglabel->clear();
+    form->messageLine->clear();
     key(Qt::Key_F1, Qt::NoModifier);
     QVERIFY(opened.isEmpty());
-    QCOMPARE(form->msglabel->text(), QStringLiteral("analyse in progress, press STOP"));
+    QCOMPARE(form->messageLine->text(), QStringLiteral("analyse in progress, press STOP"));
 }
 
 // As the close button: the window closes and a running analysis stops, its step applied.
@@ -90,15 +88,15 @@ void ShortcutsTest::ctrlQClosesTheWindow()
     key(Qt::Key_Q);
     QVERIFY(!form->isVisible());
     QVERIFY(!form->analysisPaused());
-    QCOMPARE(form->msglabel->text(), QStringLiteral("analyses ended"));
+    QCOMPARE(form->messageLine->text(), QStringLiteral("analyses ended"));
     QCOMPARE(fieldOf(3).options, digitSet(8)); // row 1's hidden single
 }
 
 void ShortcutsTest::tooltipsNameTheKeys()
 {
-    QCOMPARE(form->openBtn->toolTip(), QStringLiteral("open (Ctrl+O)"));
-    QCOMPARE(form->saveBtn->toolTip(), QStringLiteral("save (Ctrl+S)"));
-    QCOMPARE(form->helpBtn->toolTip(), QStringLiteral("help (F1)"));
+    QCOMPARE(form->openButton->toolTip(), QStringLiteral("open (Ctrl+O)"));
+    QCOMPARE(form->saveButton->toolTip(), QStringLiteral("save (Ctrl+S)"));
+    QCOMPARE(form->helpButton->toolTip(), QStringLiteral("help (F1)"));
 }
 
 void ShortcutsTest::everyControlHasAName()
@@ -111,7 +109,8 @@ void ShortcutsTest::everyControlHasAName()
         QString caption;
         if (auto *button = qobject_cast<QAbstractButton *>(control))
             caption = button->text();
-        else if (auto *label = qobject_cast<QLabel *>(control); label && control != form->msglabel)
+        else if (auto *label = qobject_cast<QLabel *>(control);
+                 label && control != form->messageLine)
             caption = label->text();
         if (!caption.isEmpty())
             QCOMPARE(name, caption);

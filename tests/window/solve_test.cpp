@@ -2,7 +2,6 @@
 #include "window_support.h"
 
 #include "board/board.h"
-#include "board/window_state.h"
 #include "widgets/SpeedButton.h"
 
 #include <QLabel>
@@ -23,7 +22,8 @@ QString boardDigits()
 // Fuchsia pixels in the field: the solver's digits.
 int fuchsiaIn(TForm1 &form, unsigned field)
 {
-    return countColour(boardPicture(form), form.fieldRect(std::uint8_t(field)), fuchsia);
+    return countColour(boardPicture(form), form.boardWidget->fieldRect(std::uint8_t(field)),
+                       fuchsia);
 }
 
 } // namespace
@@ -34,15 +34,14 @@ class SolveTest : public QObject {
 private:
     std::unique_ptr<TForm1> form;
 
-    void press() { QTest::mouseClick(form->solveBtn, Qt::LeftButton); }
-    QString message() const { return form->msglabel->text(); }
+    void press() { QTest::mouseClick(form->solveButton, Qt::LeftButton); }
+    QString message() const { return form->messageLine->text(); }
 
 private slots:
     void init()
     {
-        resetWindowState();
         form = openWindow();
-        gameMode = gmAnalyse;
+        form->session.mode = gmAnalyse;
     }
     void cleanup() { form.reset(); }
 
@@ -57,30 +56,30 @@ private slots:
         press();
         QCOMPARE(message(), QStringLiteral("solution  2"));
         QCOMPARE(boardDigits().right(18), QStringLiteral("648971532972538641"));
-        QCOMPARE(solutionCount, 2);
-        QCOMPARE(solveState, ssSolutionShown);
+        QCOMPARE(form->session.solutionCount, 2);
+        QCOMPARE(form->session.solveState, ssSolutionShown);
     }
 
     void pressesUntilNoSolution()
     {
         const char *puzzle = "8.........95.......67.........472968...913245...856137....9.716..."
                              "6.8492......583";
-        placePuzzle(puzzle);
-        form->drawAllFields();
+        placePuzzle(*form, puzzle);
+        form->boardWidget->drawAllFields();
         for (int n = 1; n <= 3; ++n) {
             press();
             QCOMPARE(message(), QStringLiteral("solution  %1").arg(n));
         }
         press();
         QCOMPARE(message(), QStringLiteral("no solution"));
-        QCOMPARE(solveState, ssNoSolution);
+        QCOMPARE(form->session.solveState, ssNoSolution);
         QCOMPARE(boardDigits(), QString::fromLatin1(puzzle));
         QCOMPARE(fuchsiaIn(*form, 2), 0);
         press();
         QCOMPARE(message(), QStringLiteral("no solution"));
-        QCOMPARE(solutionCount, 3);
+        QCOMPARE(form->session.solutionCount, 3);
 
-        clearBoard(); // puts the search back to its start
+        form->emptyBoard(); // puts the search back to its start
         press();
         QCOMPARE(message(), QStringLiteral("solution  1"));
     }
@@ -89,17 +88,17 @@ private slots:
     void countWrapsAfter65535()
     {
         press();
-        solutionCount = 65535;
+        form->session.solutionCount = 65535;
         press();
         QCOMPARE(message(), QStringLiteral("solution  0"));
-        QCOMPARE(solutionCount, 0);
+        QCOMPARE(form->session.solutionCount, 0);
         press();
         QCOMPARE(message(), QStringLiteral("solution  1"));
     }
 
     void twoFixedFivesAnswerNoSolution()
     {
-        placePuzzle(
+        placePuzzle(*form, 
             "5.......5........................................................................");
         press();
         QCOMPARE(message(), QStringLiteral("no solution"));
@@ -109,11 +108,11 @@ private slots:
     void otherModesAreRefused()
     {
         for (const TGameMode mode : {gmNone, gmNew, gmPlay}) {
-            gameMode = mode;
+            form->session.mode = mode;
             const QImage before = boardPicture(*form);
             press();
             QCOMPARE(message(), QStringLiteral("analyses not selected"));
-            QCOMPARE(solveState, ssStart);
+            QCOMPARE(form->session.solveState, ssStart);
             QCOMPARE(fieldOf(1).digit, 0);
             QCOMPARE(boardPicture(*form), before);
         }
@@ -126,7 +125,7 @@ private slots:
         const auto fields = board;
         press();
         QCOMPARE(message(), QStringLiteral("analyse in progress, press STOP"));
-        QCOMPARE(solveState, ssStart);
+        QCOMPARE(form->session.solveState, ssStart);
         QCOMPARE(board, fields);
         QCOMPARE(boardPicture(*form), before);
     }

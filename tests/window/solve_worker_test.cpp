@@ -3,7 +3,6 @@
 // takes no edits, "stop" throws the search away, closing the window ends it and the program,
 // and every answer is the one the search gives on the window's own thread.
 #include "board/board.h"
-#include "board/window_state.h"
 #include "form/board_geometry.h"
 #include "solve/cancel.h"
 #include "solve/ordered_search.h"
@@ -41,7 +40,9 @@ std::atomic<int> heldSearches{0}; // running
 // The window's own search: what it runs unless a test gives it another.
 auto realSearch(TForm1 &form)
 {
-    return [&form](TBoard &fields, TSolveState state) { return form.solver.press(fields, state); };
+    return [&form](TBoard &fields, TSolveState state) {
+        return form.solveWorker->solver.press(fields, state);
+    };
 }
 
 // Held before it searches or, with `searchFirst`, after: then the search is done, and its
@@ -50,13 +51,13 @@ auto heldSearch(TForm1 &form, bool searchFirst = false)
 {
     return [&form, searchFirst](TBoard &fields, TSolveState state) {
         ++heldSearches;
-        TSolveState found = searchFirst ? form.solver.press(fields, state) : ssStart;
+        TSolveState found = searchFirst ? form.solveWorker->solver.press(fields, state) : ssStart;
         const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!letGo && !form.solver.cancel.requested() &&
+        while (!letGo && !form.solveWorker->solver.cancel.requested() &&
                std::chrono::steady_clock::now() < giveUp)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         if (!searchFirst)
-            found = form.solver.press(fields, state);
+            found = form.solveWorker->solver.press(fields, state);
         --heldSearches;
         return found;
     };
@@ -95,9 +96,12 @@ private:
     QList<QUrl> pagesOpened;
     PageCatcher catcher{pagesOpened}; // no browser starts
 
-    void press() { QTest::mouseClick(form->solveBtn, Qt::LeftButton); }
-    QString message() const { return form->msglabel->text(); }
-    Outcome outcome() const { return {board, solveState, solutionCount, message()}; }
+    void press() { QTest::mouseClick(form->solveButton, Qt::LeftButton); }
+    QString message() const { return form->messageLine->text(); }
+    Outcome outcome() const
+    {
+        return {board, form->session.solveState, form->session.solutionCount, message()};
+    }
     bool busyCursor() const { return form->cursor().shape() == Qt::BusyCursor; }
     // Waits for the running search's answer to be shown (long under Valgrind).
     bool answered()
@@ -108,17 +112,16 @@ private:
 private slots:
     void init()
     {
-        resetWindowState();
         letGo = false;
         pagesOpened.clear();
         form = openWindow();
         form->solveAnswerWait = TForm1::quickAnswerWait;
-        gameMode = gmAnalyse;
+        form->session.mode = gmAnalyse;
     }
     void cleanup()
     {
         letGo = true;
-        QVERIFY(!form->solver.cancel.requested());
+        QVERIFY(!form->solveWorker->solver.cancel.requested());
         form.reset();
     }
 
@@ -139,7 +142,7 @@ private slots:
 
     void windowAnswersWhileTheSearchRuns()
     {
-        form->solveSearch = heldSearch(*form);
+        form->solveWorker->search = heldSearch(*form);
         const Outcome before = outcome();
         press(); // waits its 30 ms in vain
         QVERIFY(form->solveRunning());
@@ -155,8 +158,8 @@ private slots:
         letGo = true;
         QVERIFY(answered());
         QCOMPARE(message(), QStringLiteral("solution  1"));
-        QCOMPARE(solveState, ssSolutionShown);
-        QCOMPARE(solutionCount, 1);
+        QCOMPARE(form->session.solveState, ssSolutionShown);
+        QCOMPARE(form->session.solutionCount, 1);
         QVERIFY(!busyCursor());
     }
 
@@ -174,7 +177,7 @@ private slots:
     void commandsRefusedWhileTheSearchRuns()
     {
         QFETCH(QString, control);
-        placePuzzle(slowBoard);
+        placePuzzle(*form, slowBoard);
         fieldOf(2).options = digitSet(2); // recalculate would change this
         bool dialogShown = false;
         QTimer dialogCloser; // a dialog would otherwise wait for ever
@@ -186,7 +189,7 @@ private slots:
         });
         dialogCloser.start(10);
 
-        form->solveSearch = heldSearch(*form);
+        form->solveWorker->search = heldSearch(*form);
         form->solveAnswerWait = std::chrono::milliseconds(0);
         press();
         const Outcome before = outcome();
@@ -195,10 +198,10 @@ private slots:
         QTest::mouseClick(button, Qt::LeftButton);
         QCOMPARE(message(), QStringLiteral("solve in progress, press STOP"));
         QCOMPARE(outcome().fields, before.fields);
-        QCOMPARE(solveState, ssStart);
-        QCOMPARE(gameMode, gmAnalyse);
+        QCOMPARE(form->session.solveState, ssStart);
+        QCOMPARE(form->session.mode, gmAnalyse);
         QVERIFY(!button->isChecked());
-        QVERIFY(!form->optionbox->isChecked()); // GO would tick it
+        QVERIFY(!form->showOptionsBox->isChecked()); // GO would tick it
         QVERIFY(form->solveRunning());
         QTest::qWait(20);
         QVERIFY(!dialogShown);
@@ -208,23 +211,23 @@ private slots:
     // No mode edits the board in "analyse"; even if one did, the answer would overwrite it.
     void boardTakesNoEditsWhileTheSearchRuns()
     {
-        form->solveSearch = heldSearch(*form);
+        form->solveWorker->search = heldSearch(*form);
         form->solveAnswerWait = std::chrono::milliseconds(0);
-        form->optionbox->setChecked(true);
+        form->showOptionsBox->setChecked(true);
         press();
         const std::array<TField, 81> before = board;
-        gameMode = gmNew;
-        cursorField = 1;
+        form->session.mode = gmNew;
+        form->session.cursorField = 1;
         QTest::keyClick(form.get(), Qt::Key_5);
         QTest::keyClick(form.get(), Qt::Key_Delete);
         QTest::keyClick(form.get(), Qt::Key_Right);
-        const QPoint option1 =
-            form->fieldRect(10).topLeft() + QPoint(optionOffsetX[1] + 5, optionOffsetY[1] + 8);
-        QTest::mouseMove(form->PaintBox1, option1);
-        QTest::mouseClick(form->PaintBox1, Qt::LeftButton, {}, option1);
+        const QPoint option1 = form->boardWidget->fieldRect(10).topLeft() +
+                               QPoint(optionOffsetX[1] + 5, optionOffsetY[1] + 8);
+        QTest::mouseMove(form->boardWidget, option1);
+        QTest::mouseClick(form->boardWidget, Qt::LeftButton, {}, option1);
         QVERIFY(board == before);
-        QCOMPARE(cursorField, 1);
-        gameMode = gmAnalyse;
+        QCOMPARE(form->session.cursorField, 1);
+        form->session.mode = gmAnalyse;
     }
 
     void stopThrowsTheSearchAway_data()
@@ -248,13 +251,13 @@ private slots:
             QVERIFY(answered());
             QCOMPARE(message(), QStringLiteral("solution  1"));
         }
-        solutionCount = 7; // a search from the start would reset it
+        form->session.solutionCount = 7; // a search from the start would reset it
         const Outcome before = outcome();
-        const Outcome expected = directAnswer(solveState, afterASolution ? 7 : 0);
-        form->solveSearch = heldSearch(*form, searchedFirst);
+        const Outcome expected = directAnswer(form->session.solveState, afterASolution ? 7 : 0);
+        form->solveWorker->search = heldSearch(*form, searchedFirst);
         press();
         QVERIFY(form->solveRunning());
-        QTest::mouseClick(form->exitBtn, Qt::LeftButton);
+        QTest::mouseClick(form->stopButton, Qt::LeftButton);
         QVERIFY(!form->solveRunning());
         QVERIFY(!busyCursor());
         QCOMPARE(message(), QStringLiteral("solve stopped"));
@@ -264,7 +267,7 @@ private slots:
         QTest::qWait(20); // a late word from the stopped search changes nothing
         QCOMPARE(message(), QStringLiteral("solve stopped"));
 
-        form->solveSearch = realSearch(*form);
+        form->solveWorker->search = realSearch(*form);
         press();
         QVERIFY(answered());
         QVERIFY(outcome() == expected);
@@ -273,12 +276,12 @@ private slots:
     // The real search on the slow board, cancelled in the middle.
     void stopEndsTheRealSearch()
     {
-        placePuzzle(slowBoard);
+        placePuzzle(*form, slowBoard);
         const Outcome before = outcome();
         form->solveAnswerWait = std::chrono::milliseconds(0);
         press();
         QTest::qWait(50);
-        QTest::mouseClick(form->exitBtn, Qt::LeftButton);
+        QTest::mouseClick(form->stopButton, Qt::LeftButton);
         QVERIFY(!form->solveRunning());
         if (message() == QStringLiteral("solve stopped")) { // else it answered within 50 ms
             Outcome after = outcome();
@@ -302,10 +305,11 @@ private slots:
     {
         QFETCH(QString, puzzle);
         QFETCH(int, presses);
-        placePuzzle(puzzle.leftJustified(81, QLatin1Char('.')).toLatin1().constData());
+        placePuzzle(*form, puzzle.leftJustified(81, QLatin1Char('.')).toLatin1().constData());
         form->solveAnswerWait = std::chrono::milliseconds(0);
         for (int n = 1; n <= presses; ++n) {
-            const Outcome expected = directAnswer(solveState, solutionCount);
+            const Outcome expected =
+                directAnswer(form->session.solveState, form->session.solutionCount);
             press();
             QVERIFY(form->solveRunning());
             QVERIFY(answered());
@@ -317,7 +321,7 @@ private slots:
     // itself, and the event loop with status 0, which main() returns: the program's end.
     void closingDuringASearchEndsTheProgram()
     {
-        form->solveSearch = heldSearch(*form);
+        form->solveWorker->search = heldSearch(*form);
         bool rescued = false;
         QTimer watchdog;
         watchdog.setSingleShot(true);

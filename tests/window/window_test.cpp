@@ -1,7 +1,5 @@
 // The main window at start: title, message, controls and their layout.
 #include "board/board.h"
-#include "board/window_state.h"
-#include "form/hover.h"
 #include "widgets/ClickableImage.h"
 #include "widgets/PaintSurface.h"
 #include "widgets/SpeedButton.h"
@@ -30,11 +28,11 @@ void WindowTest::startState()
 {
     auto form = openWindow();
     QCOMPARE(form->windowTitle(), QStringLiteral("Sudoku-Glomper:"));
-    QCOMPARE(form->msglabel->text(), QStringLiteral("welcome at the Sudoku-Glomper:"));
-    QCOMPARE(gameMode, gmNone);
-    QCOMPARE(cursorField, 0);
-    QVERIFY(!form->optionbox->isChecked());
-    for (SpeedButton *mode : {form->SpeedButton8, form->SpeedButton4, form->SpeedButton5})
+    QCOMPARE(form->messageLine->text(), QStringLiteral("welcome at the Sudoku-Glomper:"));
+    QCOMPARE(form->session.mode, gmNone);
+    QCOMPARE(form->session.cursorField, 0);
+    QVERIFY(!form->showOptionsBox->isChecked());
+    for (SpeedButton *mode : {form->newButton, form->playButton, form->analyseButton})
         QVERIFY(!mode->isChecked());
     for (const TField &f : board) {
         QCOMPARE(f.digit, 0);
@@ -44,7 +42,7 @@ void WindowTest::startState()
     // Every field is drawn empty: the centre of each is white.
     const QImage picture = boardPicture(*form);
     for (int field = 1; field <= 81; ++field) {
-        const QRect inner = form->fieldRect(field);
+        const QRect inner = form->boardWidget->fieldRect(field);
         QCOMPARE(countColour(picture, inner, qRgb(255, 255, 255)), 61 * 61);
     }
 }
@@ -121,17 +119,17 @@ void WindowTest::controlsAtTheirPlaces()
 void WindowTest::modeButtonsCarryTheirTags()
 {
     auto form = openWindow();
-    QCOMPARE(form->SpeedButton8->tag(), 1);
-    QCOMPARE(form->SpeedButton4->tag(), 2);
-    QCOMPARE(form->SpeedButton5->tag(), 3);
-    for (SpeedButton *mode : {form->SpeedButton8, form->SpeedButton4, form->SpeedButton5})
+    QCOMPARE(form->newButton->tag(), 1);
+    QCOMPARE(form->playButton->tag(), 2);
+    QCOMPARE(form->analyseButton->tag(), 3);
+    for (SpeedButton *mode : {form->newButton, form->playButton, form->analyseButton})
         QVERIFY(mode->isCheckable());
-    QCOMPARE(form->PaintBox1->geometry(), QRect(32, 72, 585, 585));
-    QCOMPARE(form->plinvark->geometry(), QRect(664, 16, 79, 19));
-    QCOMPARE(form->OpenDialog1->objectName(), QStringLiteral("OpenDialog1"));
-    QCOMPARE(form->SaveDialog1->objectName(), QStringLiteral("SaveDialog1"));
-    QVERIFY(!form->OpenDialog1->isVisible());
-    QVERIFY(!form->SaveDialog1->isVisible());
+    QCOMPARE(form->boardWidget->geometry(), QRect(32, 72, 585, 585));
+    QCOMPARE(form->logo->geometry(), QRect(664, 16, 79, 19));
+    QCOMPARE(form->openDialog->objectName(), QStringLiteral("OpenDialog1"));
+    QCOMPARE(form->saveDialog->objectName(), QStringLiteral("SaveDialog1"));
+    QVERIFY(!form->openDialog->isVisible());
+    QVERIFY(!form->saveDialog->isVisible());
 }
 
 void WindowTest::noControlTakesTheFocus()
@@ -141,8 +139,8 @@ void WindowTest::noControlTakesTheFocus()
     for (QWidget *control : form->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         if (!qobject_cast<QFileDialog *>(control))
             QCOMPARE(control->focusPolicy(), Qt::NoFocus);
-    QTest::mouseClick(form->optionbox, Qt::LeftButton);
-    QVERIFY(!form->optionbox->hasFocus());
+    QTest::mouseClick(form->showOptionsBox, Qt::LeftButton);
+    QVERIFY(!form->showOptionsBox->hasFocus());
 }
 
 void WindowTest::fixedSizeWindow()
@@ -158,30 +156,31 @@ void WindowTest::fixedSizeWindow()
 void WindowTest::clearBoardResetsSelectionOnly()
 {
     auto form = openWindow();
-    gameMode = gmPlay;
-    solutionCount = 7;
-    cursorField = 12;
-    hoverField = 13;
-    hoverOption = 4;
-    solveState = ssSolutionShown;
+    form->session.mode = gmPlay;
+    form->session.solutionCount = 7;
+    form->session.cursorField = 12;
+    form->session.hoverField = 13;
+    form->session.hoverOption = 4;
+    form->session.solveState = ssSolutionShown;
     fieldOf(5) = TField{orUser, 3, digitSet(3)};
     form->setMessage("kept");
     form->setWindowTitle("Sudoku-Glomper:kept.sdk");
+    form->session.game.name = QStringLiteral("kept.sdk");
 
-    clearBoard();
+    form->emptyBoard();
 
     QCOMPARE(fieldOf(5).digit, 0);
     QCOMPARE(fieldOf(5).options, allOptions);
     QCOMPARE(fieldOf(5).origin, orFree);
-    QCOMPARE(cursorField, 0);
-    QCOMPARE(hoverField, 0);
-    QCOMPARE(hoverOption, 0);
-    QCOMPARE(solveState, ssStart);
-    QCOMPARE(gameMode, gmPlay);
-    QCOMPARE(solutionCount, 7);
-    QCOMPARE(form->msglabel->text(), QStringLiteral("kept"));
+    QCOMPARE(form->session.cursorField, 0);
+    QCOMPARE(form->session.hoverField, 0);
+    QCOMPARE(form->session.hoverOption, 0);
+    QCOMPARE(form->session.solveState, ssStart);
+    QCOMPARE(form->session.mode, gmPlay);
+    QCOMPARE(form->session.solutionCount, 7);
+    QCOMPARE(form->messageLine->text(), QStringLiteral("kept"));
     QCOMPARE(form->windowTitle(), QStringLiteral("Sudoku-Glomper:kept.sdk"));
-    resetWindowState();
+    QCOMPARE(form->session.game.name, QStringLiteral("kept.sdk"));
 }
 
 QTEST_MAIN(WindowTest)

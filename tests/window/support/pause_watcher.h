@@ -22,14 +22,14 @@ struct PauseWatcher {
 
     void run()
     {
-        QTest::mouseClick(form.GObtn, Qt::LeftButton);
+        QTest::mouseClick(form.goButton, Qt::LeftButton);
         constexpr int mostPauses = 100000; // an analysis that repeats a report waits for ever
         for (int pause = 1; form.analysisPaused() && pause <= mostPauses; ++pause) {
-            messages << form.msglabel->text();
+            messages << form.messageLine->text();
             if (act)
                 act(pause);
             else
-                QTest::mouseClick(form.GObtn, Qt::LeftButton);
+                QTest::mouseClick(form.goButton, Qt::LeftButton);
         }
     }
 };

@@ -1,6 +1,5 @@
 #include "window_support.h"
 
-#include "board/window_state.h"
 #include "widgets/PaintSurface.h"
 #include "widgets/SpeedButton.h"
 
@@ -26,18 +25,18 @@ std::unique_ptr<TForm1> openWindow(const QStringList &arguments)
 
 void pauseAnAnalysis(TForm1 &form)
 {
-    placePuzzle(easyPuzzle);
-    form.drawAllFields();
-    gameMode = gmAnalyse;
-    form.optionbox->setChecked(true);
-    QTest::mouseClick(form.GObtn, Qt::LeftButton);
+    placePuzzle(form, easyPuzzle);
+    form.boardWidget->drawAllFields();
+    form.session.mode = gmAnalyse;
+    form.showOptionsBox->setChecked(true);
+    QTest::mouseClick(form.goButton, Qt::LeftButton);
     if (!form.analysisPaused())
         qFatal("the analysis did not pause");
 }
 
 QImage boardPicture(TForm1 &form)
 {
-    return form.PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return form.boardWidget->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 QRgb rgbAt(const QImage &picture, int x, int y)
@@ -76,9 +75,9 @@ std::unique_ptr<QMimeData> draggedFiles(const QStringList &paths)
     return data;
 }
 
-void placePuzzle(std::string_view puzzle)
+void placePuzzle(TForm1 &form, std::string_view puzzle)
 {
-    clearBoard();
+    form.emptyBoard();
     for (unsigned field = 1; field <= 81 && field <= puzzle.size(); ++field)
         if (const char c = puzzle[field - 1]; c >= '1' && c <= '9')
             fieldOf(field) = TField{orOriginal, std::uint8_t(c - '0'), 0};

@@ -33,8 +33,8 @@ bool dragAndDrop(TForm1 &form, const QMimeData &data);
 std::unique_ptr<QMimeData> draggedFiles(const QStringList &paths);
 
 // Puts a puzzle (row by row, '1'..'9' a given digit, any other character an empty field) on
-// the board as its original digits and works out the options; draws nothing.
-void placePuzzle(std::string_view puzzle);
+// the window's emptied board as its original digits and works out the options; draws nothing.
+void placePuzzle(TForm1 &form, std::string_view puzzle);
 
 // The first puzzle of sudoku_exchange_easy_500.txt, which the analysis solves; it begins with
 // a hidden single in row 1.
