@@ -4,13 +4,6 @@
 
 namespace {
 
-void showDigits(TEngine &engine, const TCompletionCount &completion)
-{
-    for (unsigned field = 1; field <= 81; ++field)
-        fieldOf(engine.board, field).digit = completion.digits[field];
-    engine.solveState = ssSolutionShown;
-}
-
 TSolutionTally pressedTally(TEngine &engine, unsigned limit, bool showFirst)
 {
     TSolutionTally tally;
@@ -33,10 +26,12 @@ TSolutionTally tallySolutions(TEngine &engine, unsigned limit, bool showFirst)
     if (!counted)
         return pressedTally(engine, limit, showFirst);
     if (showFirst && counted->found > 0) {
-        if (counted->found == 1 && counted->exhausted)
-            showDigits(engine, *counted);
-        else
+        if (counted->found == 1 && counted->exhausted) {
+            showCompletion(engine.board, *counted);
+            engine.solveState = ssSolutionShown;
+        } else {
             engine.solveState = engine.solver.press(engine.board, engine.solveState);
+        }
     }
     return {counted->found, counted->exhausted};
 }

@@ -489,3 +489,9 @@ std::optional<TCompletionCount> firstCompletion(const TBoard &fields, const TCan
         first->exhausted = first->found == 0;
     return first;
 }
+
+void showCompletion(TBoard &fields, const TCompletionCount &completion)
+{
+    for (unsigned field = 1; field <= 81; ++field)
+        fieldOf(fields, field).digit = completion.digits[field];
+}

@@ -30,3 +30,6 @@ std::optional<TCompletionCount> countCompletions(const TBoard &fields, unsigned 
 // nothing as for countCompletions.
 std::optional<TCompletionCount> firstCompletion(const TBoard &fields,
                                                 const TCancelFlag *cancel = nullptr);
+
+// Writes the completion's digits into the board's fields.
+void showCompletion(TBoard &fields, const TCompletionCount &completion);

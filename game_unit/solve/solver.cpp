@@ -148,8 +148,7 @@ bool TSolver::firstByReasoning(TBoard &fields, TSolveState &state)
         state = ssNoSolution;
         return true;
     }
-    for (unsigned field = 1; field <= 81; ++field)
-        fieldOf(fields, field).digit = first->digits[field];
+    showCompletion(fields, *first);
     shownByReasoning = fields;
     state = ssSolutionShown;
     return true;

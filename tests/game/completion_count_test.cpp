@@ -11,23 +11,6 @@
 
 namespace {
 
-TBoard boardOf(const std::string &puzzle)
-{
-    TBoard fields{};
-    for (unsigned field = 1; field <= 81; ++field)
-        if (const char c = puzzle[field - 1]; c >= '1' && c <= '9')
-            fieldOf(fields, field) = TField{orOriginal, std::uint8_t(c - '0'), 0};
-    return fields;
-}
-
-std::string digitsOf(const TBoard &fields)
-{
-    std::string digits;
-    for (unsigned field = 1; field <= 81; ++field)
-        digits += char('0' + fieldOf(fields, field).digit);
-    return digits;
-}
-
 std::string digitsOf(const TCompletionCount &completion)
 {
     std::string digits;
@@ -60,7 +43,7 @@ TPressed press(TBoard fields)
     TPressed pressed;
     while (pressed.found < 3 && (state = solver.press(fields, state)) == ssSolutionShown)
         if (pressed.found++ == 0)
-            pressed.first = digitsOf(fields);
+            pressed.first = boardDigits(fields);
     pressed.exhausted = state == ssNoSolution;
     return pressed;
 }

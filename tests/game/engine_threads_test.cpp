@@ -14,27 +14,6 @@
 
 namespace {
 
-TBoard boardOf(const std::string &puzzle)
-{
-    TBoard fields{};
-    for (unsigned field = 1; field <= 81; ++field) {
-        const char c = puzzle[field - 1];
-        fieldOf(fields, field) = c >= '1' && c <= '9'
-                                     ? TField{orOriginal, std::uint8_t(c - '0'), 0}
-                                     : TField{orFree, 0, allOptions};
-    }
-    recalcOptions(fields);
-    return fields;
-}
-
-std::string digitsOf(const TBoard &fields)
-{
-    std::string digits;
-    for (unsigned field = 1; field <= 81; ++field)
-        digits += char('0' + fieldOf(fields, field).digit);
-    return digits;
-}
-
 // Every step's message and the board's options where the analysis ended, puzzle by puzzle.
 std::vector<std::string> analyses(const std::vector<std::string> &puzzles)
 {
@@ -68,7 +47,7 @@ std::vector<std::string> presses(const std::vector<std::string> &puzzles)
         std::string result;
         for (int press = 0; press < 3; ++press) {
             state = solver->press(fields, state);
-            result += std::to_string(int(state)) + digitsOf(fields) + "|";
+            result += std::to_string(int(state)) + boardDigits(fields) + "|";
         }
         results.push_back(result);
     }

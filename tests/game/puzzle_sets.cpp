@@ -99,3 +99,26 @@ std::string boardDigits()
     }
     return digits;
 }
+
+TBoard boardOf(std::string_view puzzle)
+{
+    TBoard fields{};
+    for (unsigned field = 1; field <= 81; ++field) {
+        const char c = field <= puzzle.size() ? puzzle[field - 1] : '.';
+        fieldOf(fields, field) = c >= '1' && c <= '9'
+                                     ? TField{orOriginal, std::uint8_t(c - '0'), 0}
+                                     : TField{orFree, 0, allOptions};
+    }
+    recalcOptions(fields);
+    return fields;
+}
+
+std::string boardDigits(const TBoard &fields)
+{
+    std::string digits;
+    for (unsigned field = 1; field <= 81; ++field) {
+        const unsigned d = fieldOf(fields, field).digit;
+        digits += d == 0 ? '.' : char('0' + d);
+    }
+    return digits;
+}

@@ -2,6 +2,8 @@
 // the board.
 #pragma once
 
+#include "board/board.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -32,3 +34,10 @@ void loadPuzzle(std::string_view puzzle, std::uint8_t origin);
 
 // The board's digits, fields 1..81, '.' for an empty field.
 std::string boardDigits();
+
+// A board of its own with the puzzle's givens (original digits) and the options of its free
+// fields worked out.
+TBoard boardOf(std::string_view puzzle);
+
+// A board's digits, fields 1..81, '.' for an empty field.
+std::string boardDigits(const TBoard &fields);
