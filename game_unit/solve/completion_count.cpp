@@ -88,19 +88,36 @@ constexpr std::array<std::uint32_t, 512> makeSegmentFields()
 }
 constexpr std::array<std::uint32_t, 512> segmentFields = makeSegmentFields();
 
-// Bits set in a band (27 bits); std::popcount becomes a library call where the processor's
-// instruction may not be assumed.
-constexpr unsigned bitCount(std::uint32_t bits)
+// Bits set in each 9-bit row, and in a band: std::popcount becomes a library call where the
+// processor's instruction may not be assumed, and a table is quicker than that.
+constexpr std::array<std::uint8_t, 512> makeRowCount()
 {
-    bits -= bits >> 1 & 0x55555555u;
-    bits = (bits & 0x33333333u) + (bits >> 2 & 0x33333333u);
-    return ((bits + (bits >> 4)) & 0x0F0F0F0Fu) * 0x01010101u >> 24;
+    std::array<std::uint8_t, 512> counts{};
+    for (unsigned row = 0; row < 512; ++row)
+        counts[row] = std::uint8_t(std::popcount(row));
+    return counts;
+}
+constexpr std::array<std::uint8_t, 512> rowCount = makeRowCount();
+
+constexpr unsigned bandCount(std::uint32_t band)
+{
+    return rowCount[band & rowBits] + rowCount[band >> 9 & rowBits] + rowCount[band >> 18];
 }
 
 constexpr bool single(std::uint32_t bits)
 {
     return bits != 0 && (bits & (bits - 1)) == 0;
 }
+
+// A row's fields (9 bits) when it has only one, otherwise none.
+constexpr std::array<std::uint16_t, 512> makeLoneField()
+{
+    std::array<std::uint16_t, 512> lone{};
+    for (unsigned row = 1; row < 512; ++row)
+        lone[row] = (row & (row - 1)) == 0 ? std::uint16_t(row) : 0;
+    return lone;
+}
+constexpr std::array<std::uint16_t, 512> loneField = makeLoneField();
 
 // A column mask (9 bits) on all three rows of a band.
 constexpr std::uint32_t onEveryRow(std::uint32_t columns)
@@ -204,9 +221,8 @@ struct TPlanes {
                 continue;
             if (r0 == 0 || r1 == 0 || r2 == 0)
                 return false;
-            std::uint32_t found = single(r0) ? r0 : 0;
-            found |= single(r1) ? r1 << 9 : 0;
-            found |= single(r2) ? r2 << 18 : 0;
+            std::uint32_t found =
+                loneField[r0] | loneField[r1] << 9 | std::uint32_t(loneField[r2]) << 18;
             for (unsigned g = 0; g < 3; ++g) {
                 const std::uint32_t group = w[k] & groupBits << 3 * g;
                 if (group == 0)
@@ -320,9 +336,9 @@ struct TPlanes {
         for (unsigned k = 0; k < 3; ++k)
             for (std::uint32_t p = fields[k]; p != 0; p &= p - 1) {
                 const TPlane &cellPeers = peers[k * 27 + unsigned(std::countr_zero(p))];
-                const int score = int(bitCount(cellPeers[0] & open[0]) +
-                                      bitCount(cellPeers[1] & open[1]) +
-                                      bitCount(cellPeers[2] & open[2]));
+                const int score = int(bandCount(cellPeers[0] & open[0]) +
+                                      bandCount(cellPeers[1] & open[1]) +
+                                      bandCount(cellPeers[2] & open[2]));
                 if (score > best) {
                     best = score;
                     band = k;
