@@ -1,7 +1,8 @@
 #include "commands.h"
-
 #include "diagnostics.h"
 #include "puzzle_text.h"
+
+#include "analysis/grade.h"
 
 void loadPuzzle(TEngine &engine, const TGameRecord &record, bool withOptions)
 {
@@ -20,6 +21,8 @@ TCommandRun commandRun(TCommand command)
         return countCommand;
     case TCommand::analyse:
         return analyseCommand;
+    case TCommand::generate: // makes its puzzles: generate_command.h
+        break;
     }
     return solveCommand;
 }
@@ -46,7 +49,12 @@ QList<const char *> verdictOrder(TCommand command)
     case TCommand::count:
         return {"none", "unique", "multiple"};
     case TCommand::analyse:
-        return {"none", "subset-1", "subset-2", "subset-3", "subset-4", "triple", "trial", "beyond"};
+    case TCommand::generate: {
+        QList<const char *> grades;
+        for (const TGrade grade : allGrades)
+            grades.append(gradeName(grade));
+        return grades;
+    }
     }
     return {};
 }

@@ -3,6 +3,7 @@
 #include "commands.h"
 #include "diagnostics.h"
 #include "file_names.h"
+#include "generate_command.h"
 #include "input.h"
 #include "options.h"
 #include "output.h"
@@ -52,13 +53,33 @@ bool runSideBySide(const TCliOptions &options)
     return allRead;
 }
 
+// The puzzles the command makes, or those of the inputs it runs on.
+bool runCommand(const TCliOptions &options)
+{
+    if (options.command == TCommand::generate) {
+        writeOut(generateHeader(options));
+        const bool allFound = runGenerate(options);
+        flushOut();
+        return allFound;
+    }
+    writeOut(outputHeader(options));
+    return options.jobs > 1 ? runSideBySide(options) : runInTurn(options);
+}
+
+std::int64_t puzzlesToCome(const TCliOptions &options)
+{
+    if (!progressShown())
+        return -1;
+    return options.command == TCommand::generate ? options.generate.count
+                                                 : countPuzzles(options.inputs);
+}
+
 int run(const TCliOptions &options)
 {
-    startProgress(progressShown() ? countPuzzles(options.inputs) : -1);
+    startProgress(puzzlesToCome(options));
     bool allRead = true, written = true;
     try {
-        writeOut(outputHeader(options));
-        allRead = options.jobs > 1 ? runSideBySide(options) : runInTurn(options);
+        allRead = runCommand(options);
     } catch (const TOutputClosed &closed) {
         written = !closed.failed; // else the reader has gone: nothing more is wanted
     }

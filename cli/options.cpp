@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <random>
 #include <thread>
 
 namespace {
@@ -16,6 +17,7 @@ const QString summary = QStringLiteral(
     "  solve    the first solutions of every puzzle, in the order of the solve button\n"
     "  count    the number of solutions up to the limit: none, unique or multiple\n"
     "  analyse  the step-by-step analysis of GO: solved or not, strategies used, grade\n"
+    "  generate [N]  N new puzzles (1), each with one solution, graded by the analysis\n"
     "\n"
     "Input: one puzzle a line (81 cells, '.' or '0' empty, '#' comments), .sdk game files,\n"
     "or standard input ('-' or no file). Exit status: 0 all read, 1 some input refused,\n"
@@ -49,8 +51,39 @@ const QCommandLineOption withPuzzleOption(
     QStringLiteral("solve: begin each plain line with its puzzle, as count and analyse do "
                    "(csv and json name it always)."));
 const QCommandLineOption maxStepsOption(QStringLiteral("max-steps"),
-                                        QStringLiteral("analyse: steps a puzzle may take (10000)."),
+                                        QStringLiteral("analyse, generate: steps a puzzle's "
+                                                       "analysis may take (10000)."),
                                         QStringLiteral("N"), QStringLiteral("10000"));
+
+const QCommandLineOption gradeOption(
+    QStringLiteral("grade"),
+    QStringLiteral("generate: the grade the puzzles must have: subset-1 … subset-4, triple, "
+                   "trial, beyond, or any (the default)."),
+    QStringLiteral("GRADE"));
+const QCommandLineOption gradeMinOption(QStringLiteral("grade-min"),
+                                        QStringLiteral("generate: the easiest grade wanted."),
+                                        QStringLiteral("GRADE"));
+const QCommandLineOption gradeMaxOption(QStringLiteral("grade-max"),
+                                        QStringLiteral("generate: the hardest grade wanted."),
+                                        QStringLiteral("GRADE"));
+const QCommandLineOption symmetryOption(
+    QStringLiteral("symmetry"),
+    QStringLiteral("generate: none, rotate180 (the default), rotate90, mirror, diagonal or any."),
+    QStringLiteral("SYMMETRY"), QStringLiteral("rotate180"));
+const QCommandLineOption givensMaxOption(QStringLiteral("givens-max"),
+                                         QStringLiteral("generate: at most K givens."),
+                                         QStringLiteral("K"));
+const QCommandLineOption seedOption(
+    QStringLiteral("seed"),
+    QStringLiteral("generate: the same seed and options give the same puzzles, with any -j."),
+    QStringLiteral("S"));
+const QCommandLineOption triesOption(
+    QStringLiteral("tries"),
+    QStringLiteral("generate: puzzles made for each one that is written, at most (100000)."),
+    QStringLiteral("N"), QStringLiteral("100000"));
+const QCommandLineOption noMinimalOption(
+    QStringLiteral("no-minimal"),
+    QStringLiteral("generate: keep givens that could go without a second solution."));
 
 void setUpParser(QCommandLineParser &parser)
 {
@@ -59,9 +92,10 @@ void setUpParser(QCommandLineParser &parser)
     parser.addVersionOption();
     parser.addOptions(
         {limitOption, formatOption, stepsOption, maxStepsOption, jobsOption, summaryOption,
-         checkOption, withPuzzleOption});
+         checkOption, withPuzzleOption, gradeOption, gradeMinOption, gradeMaxOption,
+         symmetryOption, givensMaxOption, seedOption, triesOption, noMinimalOption});
     parser.addPositionalArgument(QStringLiteral("command"),
-                                 QStringLiteral("solve, count or analyse"));
+                                 QStringLiteral("solve, count, analyse or generate"));
     parser.addPositionalArgument(QStringLiteral("files"),
                                  QStringLiteral("Puzzle files; '-' is standard input."),
                                  QStringLiteral("[FILE...]"));
@@ -83,6 +117,8 @@ std::optional<TCommand> commandNamed(const QString &name)
         return TCommand::count;
     if (name == u"analyse")
         return TCommand::analyse;
+    if (name == u"generate")
+        return TCommand::generate;
     return std::nullopt;
 }
 
@@ -112,16 +148,121 @@ unsigned machineCores()
     return std::max(1u, std::thread::hardware_concurrency());
 }
 
+const QList<QCommandLineOption> &generateOnlyOptions()
+{
+    static const QList<QCommandLineOption> options = {
+        gradeOption, gradeMinOption, gradeMaxOption, symmetryOption,
+        givensMaxOption, seedOption, triesOption, noMinimalOption};
+    return options;
+}
+
+// A grade a puzzle can be made to: any but "none", which is a full board.
+std::optional<TGrade> puzzleGrade(const QString &name)
+{
+    const auto grade = gradeNamed(name.toStdString());
+    return grade == TGrade::none ? std::nullopt : grade;
+}
+
+std::optional<std::uint64_t> seedNamed(const QString &text)
+{
+    bool ok = false;
+    const qulonglong seed = text.toULongLong(&ok);
+    return ok ? std::optional<std::uint64_t>(seed) : std::nullopt;
+}
+
+std::uint64_t randomSeed()
+{
+    std::random_device device;
+    return std::uint64_t(device()) << 32 | device();
+}
+
+// generate's count, seed, tries and the request its puzzles answer.
+std::optional<TCliOptions> withGenerateOptions(const QCommandLineParser &parser, TCliOptions o)
+{
+    TGenerateOptions &g = o.generate;
+    if (o.inputs.size() > 1)
+        return usageError(QStringLiteral("generate takes one number: how many puzzles"));
+    constexpr unsigned manyPuzzles = 1u << 30;
+    if (!o.inputs.isEmpty()) {
+        const auto count = positive(o.inputs.takeFirst(), manyPuzzles);
+        if (!count)
+            return usageError(QStringLiteral("generate takes a whole number of puzzles from 1"));
+        g.count = *count;
+    }
+    const bool range = parser.isSet(gradeMinOption) || parser.isSet(gradeMaxOption);
+    if (parser.isSet(gradeOption) && range)
+        return usageError(QStringLiteral("--grade or --grade-min and --grade-max, not both"));
+    const QString grade = parser.value(gradeOption);
+    if (parser.isSet(gradeOption) && grade != u"any") {
+        const auto named = puzzleGrade(grade);
+        if (!named)
+            return usageError(QStringLiteral("unknown grade (subset-1 … subset-4, triple, "
+                                             "trial, beyond or any)"));
+        g.request.easiest = g.request.hardest = *named;
+    }
+    if (parser.isSet(gradeMinOption) || parser.isSet(gradeMaxOption)) {
+        const auto easiest = puzzleGrade(parser.value(gradeMinOption).isEmpty()
+                                             ? QStringLiteral("subset-1")
+                                             : parser.value(gradeMinOption));
+        const auto hardest = puzzleGrade(parser.value(gradeMaxOption).isEmpty()
+                                             ? QStringLiteral("beyond")
+                                             : parser.value(gradeMaxOption));
+        if (!easiest || !hardest || *easiest > *hardest)
+            return usageError(QStringLiteral("--grade-min and --grade-max take grades from "
+                                             "subset-1 to beyond, the easier first"));
+        g.request.easiest = *easiest;
+        g.request.hardest = *hardest;
+    }
+    const QString symmetry = parser.value(symmetryOption);
+    if (symmetry == u"any") {
+        g.request.symmetries.assign(allSymmetries.begin(), allSymmetries.end());
+    } else if (const auto named = symmetryNamed(symmetry.toStdString())) {
+        g.request.symmetries = {*named};
+    } else {
+        return usageError(QStringLiteral("unknown symmetry (none, rotate180, rotate90, mirror, "
+                                         "diagonal or any)"));
+    }
+    if (parser.isSet(givensMaxOption)) {
+        const auto givens = positive(parser.value(givensMaxOption), 81);
+        if (!givens)
+            return usageError(QStringLiteral("--givens-max takes a whole number from 1 to 81"));
+        g.request.givensMax = *givens;
+    }
+    const auto seed = parser.isSet(seedOption) ? seedNamed(parser.value(seedOption))
+                                               : std::optional<std::uint64_t>(randomSeed());
+    if (!seed)
+        return usageError(QStringLiteral("--seed takes a whole number from 0 to 18446744073709551615"));
+    g.seed = *seed;
+    const auto tries = positive(parser.value(triesOption), manyPuzzles);
+    if (!tries)
+        return usageError(QStringLiteral("--tries takes a whole number from 1"));
+    g.tries = *tries;
+    g.request.minimal = !parser.isSet(noMinimalOption);
+    g.request.maxSteps = o.maxSteps;
+    return o;
+}
+
 // The options that belong to one command only, and the values that must make sense.
 std::optional<TCliOptions> checked(const QCommandLineParser &parser, TCliOptions o)
 {
+    const bool generate = o.command == TCommand::generate;
+    for (const QCommandLineOption &option : generateOnlyOptions())
+        if (!generate && parser.isSet(option))
+            return usageError(QStringLiteral("--%1 is for generate").arg(option.names().front()));
+    if (generate && (parser.isSet(limitOption) || parser.isSet(checkOption) ||
+                     parser.isSet(withPuzzleOption) || parser.isSet(stepsOption)))
+        return usageError(QStringLiteral("--limit, --check, --with-puzzle and --steps are not "
+                                         "for generate"));
+    if (generate)
+        return withGenerateOptions(parser, o);
     const bool analyse = o.command == TCommand::analyse;
     if (analyse && (parser.isSet(limitOption) || parser.isSet(checkOption)))
         return usageError(QStringLiteral("--limit and --check are for solve and count"));
     if (o.command != TCommand::solve && o.withPuzzle)
         return usageError(QStringLiteral("--with-puzzle is for solve: the others name it always"));
     if (!analyse && (parser.isSet(stepsOption) || parser.isSet(maxStepsOption)))
-        return usageError(QStringLiteral("--steps and --max-steps are for analyse"));
+        return usageError(QStringLiteral("--steps and --max-steps are for analyse (and "
+                                         "--max-steps for generate)"));
     if (analyse && o.format == TFormat::csv)
         return usageError(QStringLiteral("analyse writes plain or json"));
     if (o.command == TCommand::count && o.limit < 2)
@@ -144,11 +285,11 @@ std::optional<TCliOptions> parseOptions(const QStringList &arguments)
         parser.showVersion();
     QStringList positional = parser.positionalArguments();
     if (positional.isEmpty())
-        return usageError(QStringLiteral("no command given (solve, count or analyse)"));
+        return usageError(QStringLiteral("no command given (solve, count, analyse or generate)"));
     TCliOptions o;
     const auto command = commandNamed(positional.takeFirst());
     if (!command)
-        return usageError(QStringLiteral("unknown command (solve, count or analyse)"));
+        return usageError(QStringLiteral("unknown command (solve, count, analyse or generate)"));
     o.command = *command;
     o.inputs = positional;
     const auto format = formatNamed(parser.value(formatOption));

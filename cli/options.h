@@ -1,13 +1,23 @@
 // What the command line asks for: the sub-command, its options and the inputs.
 #pragma once
 
+#include "generate/puzzle_generator.h"
+
 #include <QStringList>
 
 #include <cstdint>
 #include <optional>
 
-enum class TCommand : std::uint8_t { solve, count, analyse };
+enum class TCommand : std::uint8_t { solve, count, analyse, generate };
 enum class TFormat : std::uint8_t { plain, csv, json };
+
+// generate: how many puzzles, from which seed, and what they must be.
+struct TGenerateOptions {
+    unsigned count = 1;
+    std::uint64_t seed = 0;  // drawn at random when none is given
+    unsigned tries = 100000; // puzzles made for each one written, at most
+    TPuzzleRequest request;
+};
 
 struct TCliOptions {
     TCommand command = TCommand::solve;
@@ -20,6 +30,7 @@ struct TCliOptions {
     bool check = false;        // solve, count: the first solution against the line's own
     bool withPuzzle = false;   // solve: each plain line begins with its puzzle
     QStringList inputs;        // files; "-" for standard input; none means standard input
+    TGenerateOptions generate;
 };
 
 // Exit statuses.

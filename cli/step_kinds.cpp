@@ -25,6 +25,22 @@ TStrategy strategyOf(const TStep &step)
     }
 }
 
+TGrade gradeOfStrategy(TStrategy strategy)
+{
+    switch (strategy) {
+    case stRowTriple:
+    case stColumnTriple:
+        return TGrade::triple;
+    case stTrial:
+        return TGrade::trial;
+    case stInsufficient:
+    case strategyCount:
+        return TGrade::none;
+    default: // naked and hidden subsets of 1 to 4 fields, in turn
+        return TGrade(strategy / 2 + 1);
+    }
+}
+
 TStrategyCounts countStrategies(const std::vector<TStep> &steps)
 {
     TStrategyCounts counts{};
@@ -36,15 +52,10 @@ TStrategyCounts countStrategies(const std::vector<TStep> &steps)
 const char *gradeOf(const TStrategyCounts &counts, TAnalysisEnd end)
 {
     if (end != TAnalysisEnd::solved)
-        return "beyond";
-    if (counts[stTrial])
-        return "trial";
-    if (counts[stRowTriple] || counts[stColumnTriple])
-        return "triple";
-    constexpr std::array<const char *, 4> subsetGrades = {"subset-1", "subset-2", "subset-3",
-                                                          "subset-4"};
-    for (int n = 4; n >= 1; --n)
-        if (counts[std::size_t(2 * n - 2)] || counts[std::size_t(2 * n - 1)])
-            return subsetGrades[std::size_t(n - 1)];
-    return "none";
+        return gradeName(TGrade::beyond);
+    TGrade hardest = TGrade::none;
+    for (std::size_t s = 0; s < stInsufficient; ++s)
+        if (counts[s] != 0)
+            hardest = std::max(hardest, gradeOfStrategy(TStrategy(s)));
+    return gradeName(hardest);
 }

@@ -2,6 +2,7 @@
 // needed, in the order the analysis tries them.
 #pragma once
 
+#include "analysis/grade.h"
 #include "analysis_record.h"
 
 #include <array>
@@ -36,6 +37,9 @@ TStrategy strategyOf(const TStep &step);
 // Steps by strategy.
 using TStrategyCounts = std::array<unsigned, strategyCount>;
 TStrategyCounts countStrategies(const std::vector<TStep> &steps);
+
+// The grade a strategy calls for.
+TGrade gradeOfStrategy(TStrategy strategy);
 
 // The hardest strategy used: "subset-1" to "subset-4" by set size, "triple", "trial"; "none"
 // when no step was needed; "beyond" above them all when the analysis did not solve the board.

@@ -506,6 +506,38 @@ std::optional<TCompletionCount> firstCompletion(const TBoard &fields, const TCan
     return first;
 }
 
+std::optional<TCompletionCount> anyCompletion(const TBoard &fields, const TCancelFlag *cancel)
+{
+    std::optional<TCompletionCount> found = runSearch(fields, 1, TBranching::anyOrder, cancel);
+    if (found)
+        found->exhausted = found->found == 0;
+    return found;
+}
+
+bool otherCompletionExists(const TBoard &fields, const std::array<std::uint8_t, 82> &solution,
+                           const std::vector<std::uint8_t> &emptied)
+{
+    const std::optional<TPlanes> planes = planesOf(fields);
+    if (!planes)
+        return false;
+    // The i-th search: the fields before it as in the solution, the i-th one different.
+    for (std::size_t i = 0; i < emptied.size(); ++i) {
+        TPlanes differing = *planes;
+        for (std::size_t j = 0; j < i; ++j) {
+            const unsigned cell = emptied[j] - 1u;
+            differing.place(solution[emptied[j]] - 1u, bandOf(cell), 1u << bitOf(cell));
+        }
+        const unsigned cell = emptied[i] - 1u, d = solution[emptied[i]] - 1u;
+        differing.digit[d][bandOf(cell)] &= ~(1u << bitOf(cell));
+        differing.changed |= 1u << (3 * d + bandOf(cell));
+        TCompletionSearch search(1, TBranching::anyOrder, ~0u, nullptr);
+        search.search(differing);
+        if (search.result.found > 0)
+            return true;
+    }
+    return false;
+}
+
 void showCompletion(TBoard &fields, const TCompletionCount &completion)
 {
     for (unsigned field = 1; field <= 81; ++field)

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 struct TCompletionCount {
     unsigned found = 0;      // completions found, at most the limit
@@ -30,6 +31,19 @@ std::optional<TCompletionCount> countCompletions(const TBoard &fields, unsigned 
 // nothing as for countCompletions.
 std::optional<TCompletionCount> firstCompletion(const TBoard &fields,
                                                 const TCancelFlag *cancel = nullptr);
+
+// A completion found as fast as may be, in no particular order (found 1), or none (found 0,
+// exhausted); nothing as for countCompletions.
+std::optional<TCompletionCount> anyCompletion(const TBoard &fields,
+                                              const TCancelFlag *cancel = nullptr);
+
+// For a board made from a puzzle with one solution by emptying the fields given: true when
+// the board has a completion other than that solution, that is one in which some of those
+// fields hold another digit than the solution's (digit by field 1..81). Quicker than counting
+// to two, as each of its searches stops at the first completion. False when the search does
+// not take the board.
+bool otherCompletionExists(const TBoard &fields, const std::array<std::uint8_t, 82> &solution,
+                           const std::vector<std::uint8_t> &emptied);
 
 // Writes the completion's digits into the board's fields.
 void showCompletion(TBoard &fields, const TCompletionCount &completion);

@@ -1,0 +1,179 @@
+#include "generate_command.h"
+
+#include "diagnostics.h"
+#include "output.h"
+#include "record_formats.h"
+
+#include <QJsonObject>
+
+#include <condition_variable>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// One puzzle's line: plain "PUZZLE grade=G givens=K symmetry=S", which the other commands
+// read as the puzzle; or CSV, or a JSON object.
+QByteArray puzzleOutput(const TCliOptions &options, unsigned number, const TGeneratedPuzzle &made)
+{
+    QByteArray puzzle(81, '.');
+    for (unsigned field = 1; field <= 81; ++field)
+        if (made.givens[field] != 0)
+            puzzle[field - 1] = char('0' + made.givens[field]);
+    const QByteArray grade = gradeName(made.grade);
+    const QByteArray givens = QByteArray::number(made.givenCount);
+    const QByteArray symmetry = symmetryName(made.symmetry);
+    switch (options.format) {
+    case TFormat::plain:
+        return puzzle + " grade=" + grade + " givens=" + givens + " symmetry=" + symmetry + '\n';
+    case TFormat::csv:
+        return QByteArray::number(number) + ',' + puzzle + ',' + grade + ',' + givens + ',' +
+               symmetry + '\n';
+    case TFormat::json:
+        return jsonLine(QJsonObject{{QStringLiteral("number"), qint64(number)},
+                                    {QStringLiteral("puzzle"), QString::fromLatin1(puzzle)},
+                                    {QStringLiteral("grade"), QString::fromLatin1(grade)},
+                                    {QStringLiteral("givens"), qint64(made.givenCount)},
+                                    {QStringLiteral("symmetry"), QString::fromLatin1(symmetry)}});
+    }
+    return {};
+}
+
+void reportNotFound(const TCliOptions &options, unsigned number)
+{
+    const TPuzzleRequest &request = options.generate.request;
+    const QString grades =
+        request.easiest == request.hardest
+            ? QString::fromLatin1(gradeName(request.easiest))
+            : QStringLiteral("%1 to %2").arg(QString::fromLatin1(gradeName(request.easiest)),
+                                             QString::fromLatin1(gradeName(request.hardest)));
+    reportProblem(QStringLiteral("generate: no puzzle of grade %1 found in %2 tries for puzzle %3; "
+                                 "try another grade or symmetry, or more --tries")
+                      .arg(grades)
+                      .arg(options.generate.tries)
+                      .arg(number));
+}
+
+// What each thread needs: an analyser for the grades (large, made once) and its generator.
+struct TMaker {
+    TAnalyser analyser;
+    TPuzzleGenerator generator{analyser};
+
+    std::optional<TGeneratedPuzzle> make(const TGenerateOptions &g, unsigned number,
+                                         const TCancelFlag *cancel = nullptr)
+    {
+        TRandomStream random(g.seed, number);
+        return generator.generate(g.request, random, g.tries, cancel);
+    }
+};
+
+// Writes a puzzle that was made and counts it; false for one that was not.
+bool writeMade(const TCliOptions &options, unsigned number,
+               const std::optional<TGeneratedPuzzle> &made)
+{
+    if (!made) {
+        reportNotFound(options, number);
+        return false;
+    }
+    writeOut(puzzleOutput(options, number, *made));
+    tallyVerdict(gradeName(made->grade));
+    puzzleDone();
+    return true;
+}
+
+bool runInTurn(const TCliOptions &options)
+{
+    const auto maker = std::make_unique<TMaker>();
+    for (unsigned number = 1; number <= options.generate.count; ++number)
+        if (!writeMade(options, number, maker->make(options.generate, number)))
+            return false;
+    return true;
+}
+
+// The numbers go to the threads in turn, a few ahead of the one written next, and are
+// written in order by the thread that called.
+class TSideBySide {
+public:
+    explicit TSideBySide(const TCliOptions &options) : options(options)
+    {
+        for (unsigned i = 0; i < options.jobs; ++i)
+            threads.emplace_back([this] { work(); });
+    }
+
+    ~TSideBySide()
+    {
+        {
+            const std::lock_guard<std::mutex> held(lock);
+            quit = true;
+        }
+        cancel.request(); // the puzzles in hand are not wanted any more
+        changed.notify_all();
+        for (std::thread &thread : threads)
+            thread.join();
+    }
+
+    bool run()
+    {
+        for (unsigned number = 1; number <= options.generate.count; ++number) {
+            std::unique_lock<std::mutex> held(lock);
+            changed.wait(held, [&] { return made.count(number) != 0; });
+            const std::optional<TGeneratedPuzzle> puzzle = made[number];
+            made.erase(number);
+            written = number;
+            held.unlock();
+            changed.notify_all();
+            if (!writeMade(options, number, puzzle))
+                return false;
+        }
+        return true;
+    }
+
+private:
+    void work()
+    {
+        const auto maker = std::make_unique<TMaker>();
+        const unsigned ahead = 4 * options.jobs;
+        std::unique_lock<std::mutex> held(lock);
+        for (;;) {
+            changed.wait(held, [&] {
+                return quit || (next <= options.generate.count && next <= written + ahead);
+            });
+            if (quit)
+                return;
+            const unsigned number = next++;
+            held.unlock();
+            std::optional<TGeneratedPuzzle> puzzle = maker->make(options.generate, number, &cancel);
+            held.lock();
+            made.emplace(number, std::move(puzzle));
+            changed.notify_all();
+        }
+    }
+
+    const TCliOptions &options;
+    TCancelFlag cancel;
+    std::mutex lock;
+    std::condition_variable changed;
+    unsigned next = 1;    // the next number to make
+    unsigned written = 0; // numbers up to it are written
+    std::map<unsigned, std::optional<TGeneratedPuzzle>> made;
+    bool quit = false;
+    std::vector<std::thread> threads;
+};
+
+} // namespace
+
+bool runGenerate(const TCliOptions &options)
+{
+    if (options.jobs <= 1)
+        return runInTurn(options);
+    TSideBySide run(options);
+    return run.run();
+}
+
+QByteArray generateHeader(const TCliOptions &options)
+{
+    return options.format == TFormat::csv ? "number,puzzle,grade,givens,symmetry\n" : "";
+}

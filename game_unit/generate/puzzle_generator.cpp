@@ -1,0 +1,133 @@
+#include "generate/puzzle_generator.h"
+
+#include "solve/completion_count.h"
+
+namespace {
+
+using TGivens = std::array<std::uint8_t, 82>;
+
+// Fields placed at random before the grid is completed: enough that grids differ widely,
+// few enough that they almost never contradict one another.
+constexpr unsigned randomlyPlaced = 12;
+
+// A random solution grid: a few digits at random where their peers allow them, completed by
+// the search; tried again in the rare case that they allow no completion.
+TGivens randomSolution(TRandomStream &random)
+{
+    for (;;) {
+        TGivens placed{};
+        std::array<std::uint8_t, 81> fields;
+        for (unsigned i = 0; i < 81; ++i)
+            fields[i] = std::uint8_t(i + 1);
+        random.shuffle(fields);
+        for (unsigned i = 0; i < randomlyPlaced; ++i) {
+            const unsigned field = fields[i];
+            TOptions allowed = allOptions;
+            for (const std::uint8_t peer : peerFields[field])
+                allowed &= TOptions(~digitSet(placed[peer]));
+            std::array<std::uint8_t, 9> digits;
+            unsigned count = 0;
+            for (unsigned d = 1; d <= 9; ++d)
+                if (allowed & digitSet(d))
+                    digits[count++] = std::uint8_t(d);
+            if (count > 0)
+                placed[field] = digits[random.below(count)];
+        }
+        const std::optional<TCompletionCount> grid = anyCompletion(boardOfGivens(placed));
+        if (grid && grid->found == 1) {
+            TGivens solution{};
+            for (unsigned field = 1; field <= 81; ++field)
+                solution[field] = grid->digits[field];
+            return solution;
+        }
+    }
+}
+
+// True when the puzzle, whose only solution is given, keeps that one solution with the
+// fields emptied.
+bool staysUnique(const TGivens &givens, const TGivens &solution, const TOrbit &emptied)
+{
+    TGivens fewer = givens;
+    for (const std::uint8_t field : emptied)
+        fewer[field] = 0;
+    return !otherCompletionExists(boardOfGivens(fewer), solution, emptied);
+}
+
+// True when a field of the orbit can go alone: the puzzle, which keeps the whole orbit, is
+// then not minimal.
+bool anyFieldRemovable(const TGivens &givens, const TGivens &solution, const TOrbit &orbit)
+{
+    for (const std::uint8_t field : orbit)
+        if (staysUnique(givens, solution, {field}))
+            return true;
+    return false;
+}
+
+} // namespace
+
+TBoard boardOfGivens(const TGivens &givens)
+{
+    TBoard fields{};
+    for (unsigned field = 1; field <= 81; ++field)
+        fieldOf(fields, field) = givens[field] != 0 ? TField{orOriginal, givens[field], 0}
+                                                    : TField{orFree, 0, allOptions};
+    recalcOptions(fields);
+    return fields;
+}
+
+bool hasOneSolution(const TGivens &givens)
+{
+    const std::optional<TCompletionCount> counted = countCompletions(boardOfGivens(givens), 1);
+    return counted && counted->found == 1 && counted->exhausted;
+}
+
+std::optional<TGeneratedPuzzle> TPuzzleGenerator::tryOnce(const TPuzzleRequest &request,
+                                                          TRandomStream &random)
+{
+    TGeneratedPuzzle puzzle;
+    puzzle.symmetry = request.symmetries[random.below(unsigned(request.symmetries.size()))];
+    const TGivens solution = randomSolution(random);
+    puzzle.givens = solution;
+    std::vector<TOrbit> orbits = orbitsOf(puzzle.symmetry);
+    for (std::size_t i = orbits.size(); i > 1; --i)
+        std::swap(orbits[i - 1], orbits[random.below(unsigned(i))]);
+    std::vector<const TOrbit *> kept;
+    for (const TOrbit &orbit : orbits) {
+        if (staysUnique(puzzle.givens, solution, orbit)) {
+            for (const std::uint8_t field : orbit)
+                puzzle.givens[field] = 0;
+        } else if (orbit.size() > 1) {
+            kept.push_back(&orbit);
+        }
+    }
+    // A field of a kept orbit may go alone where the orbit may not.
+    if (request.minimal)
+        for (const TOrbit *orbit : kept)
+            if (anyFieldRemovable(puzzle.givens, solution, *orbit))
+                return std::nullopt;
+    for (unsigned field = 1; field <= 81; ++field)
+        puzzle.givenCount += puzzle.givens[field] != 0;
+    if (puzzle.givenCount > request.givensMax)
+        return std::nullopt;
+    TBoard fields = boardOfGivens(puzzle.givens);
+    puzzle.grade = gradeBoard(analyser, fields, request.maxSteps);
+    if (puzzle.grade < request.easiest || puzzle.grade > request.hardest)
+        return std::nullopt;
+    return puzzle;
+}
+
+std::optional<TGeneratedPuzzle> TPuzzleGenerator::generate(const TPuzzleRequest &request,
+                                                           TRandomStream &random,
+                                                           unsigned maxTries,
+                                                           const TCancelFlag *cancel)
+{
+    for (unsigned tries = 1; tries <= maxTries; ++tries) {
+        if (cancel != nullptr && cancel->requested())
+            return std::nullopt;
+        if (std::optional<TGeneratedPuzzle> puzzle = tryOnce(request, random)) {
+            puzzle->tries = tries;
+            return puzzle;
+        }
+    }
+    return std::nullopt;
+}
