@@ -4,13 +4,15 @@
 // difference is what reading, writing and starting the program cost. And the program with
 // -j N beside -j 1 in wall-clock time: what running puzzles side by side gains. With
 // --tdoku=LIBRARY, the engine's count and first solution also beside that solver's, on the
-// same puzzles in the same run.
+// same puzzles in the same run. And generate beside qqwing's generator (generate_rows.h).
 #include "analysis/analysis.h"
 #include "analysis/elimination_memory.h"
 #include "board/board.h"
 #include "solve/solve_state.h"
 #include "puzzle_folder.h"
 #include "engine_fixture.h"
+#include "generate_rows.h"
+#include "program_run.h"
 #include "puzzle_sets.h"
 #include "solve/completion_count.h"
 #include "solve/solver.h"
@@ -18,20 +20,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <time.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <string>
 #include <thread>
 #include <vector>
-
-extern char **environ;
 
 namespace {
 
@@ -45,33 +39,13 @@ double processSeconds()
     return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
-double seconds(const timeval &t)
-{
-    return double(t.tv_sec) + double(t.tv_usec) / 1e6;
-}
-
 // Runs the program with the arguments, output to /dev/null; its processor time in seconds.
-double runCli(std::vector<std::string> arguments)
+double runCli(const std::vector<std::string> &arguments)
 {
-    arguments.insert(arguments.begin(), CLI_PATH);
-    std::vector<char *> argv;
-    for (std::string &a : arguments)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    pid_t pid;
-    if (posix_spawn(&pid, CLI_PATH, &actions, nullptr, argv.data(), environ) != 0)
-        std::abort();
-    posix_spawn_file_actions_destroy(&actions);
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    const double seconds = programSeconds(CLI_PATH, arguments);
+    if (seconds < 0)
         std::fprintf(stderr, "the program failed on %s\n", arguments.back().c_str());
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    return seconds;
 }
 
 // Where the search stands between the presses of one puzzle.
@@ -177,9 +151,7 @@ void compare(benchmark::State &state, const std::string &file, std::vector<std::
 
 double wallSeconds(const std::vector<std::string> &arguments)
 {
-    const auto start = std::chrono::steady_clock::now();
-    runCli(arguments);
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return programWallSeconds(CLI_PATH, arguments);
 }
 
 // The program with -j jobs and with -j 1 on the file, taken often enough for a run of about
@@ -269,6 +241,7 @@ int main(int argc, char **argv)
     loadYardstick(argc, argv);
     for (const std::string &file : puzzleFileNames())
         registerFile(file);
+    registerGenerateRows(CLI_PATH);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
