@@ -11,13 +11,14 @@
 namespace {
 
 const QString summary = QStringLiteral(
-    "Solves, counts and analyses Sudoku puzzles in batches with the engine of sudoku-glomper.\n"
+    "Solves, counts, analyses and generates Sudoku puzzles in batches with the engine of\n"
+    "sudoku-glomper.\n"
     "\n"
     "Commands:\n"
-    "  solve    the first solutions of every puzzle, in the order of the solve button\n"
-    "  count    the number of solutions up to the limit: none, unique or multiple\n"
-    "  analyse  the step-by-step analysis of GO: solved or not, strategies used, grade\n"
-    "  generate [N]  N new puzzles (1), each with one solution, graded by the analysis\n"
+    "  solve     the first solutions of every puzzle, in the order of the solve button\n"
+    "  count     the number of solutions up to the limit: none, unique or multiple\n"
+    "  analyse   the step-by-step analysis of GO: solved or not, strategies used, grade\n"
+    "  generate  N new puzzles (default 1), each with one solution, graded by the analysis\n"
     "\n"
     "Input: one puzzle a line (81 cells, '.' or '0' empty, '#' comments), .sdk game files,\n"
     "or standard input ('-' or no file). Exit status: 0 all read, 1 some input refused,\n"

@@ -6,6 +6,16 @@ namespace {
 
 using TGivens = std::array<std::uint8_t, 82>;
 
+// The givens on a board as the completion search reads them: digits only.
+TBoard digitsBoard(const TGivens &givens)
+{
+    TBoard fields{};
+    for (unsigned field = 1; field <= 81; ++field)
+        if (givens[field] != 0)
+            fieldOf(fields, field) = TField{orOriginal, givens[field], 0};
+    return fields;
+}
+
 // Fields placed at random before the grid is completed: enough that grids differ widely,
 // few enough that they almost never contradict one another.
 constexpr unsigned randomlyPlaced = 12;
@@ -33,7 +43,7 @@ TGivens randomSolution(TRandomStream &random)
             if (count > 0)
                 placed[field] = digits[random.below(count)];
         }
-        const std::optional<TCompletionCount> grid = anyCompletion(boardOfGivens(placed));
+        const std::optional<TCompletionCount> grid = anyCompletion(digitsBoard(placed));
         if (grid && grid->found == 1) {
             TGivens solution{};
             for (unsigned field = 1; field <= 81; ++field)
@@ -50,7 +60,7 @@ bool staysUnique(const TGivens &givens, const TGivens &solution, const TOrbit &e
     TGivens fewer = givens;
     for (const std::uint8_t field : emptied)
         fewer[field] = 0;
-    return !otherCompletionExists(boardOfGivens(fewer), solution, emptied);
+    return !otherCompletionExists(digitsBoard(fewer), solution, emptied);
 }
 
 // True when a field of the orbit can go alone: the puzzle, which keeps the whole orbit, is
@@ -77,7 +87,7 @@ TBoard boardOfGivens(const TGivens &givens)
 
 bool hasOneSolution(const TGivens &givens)
 {
-    const std::optional<TCompletionCount> counted = countCompletions(boardOfGivens(givens), 1);
+    const std::optional<TCompletionCount> counted = countCompletions(digitsBoard(givens), 1);
     return counted && counted->found == 1 && counted->exhausted;
 }
 
