@@ -5,6 +5,7 @@
 #include "widgets/ClickableImage.h"
 #include "widgets/PaintSurface.h"
 #include "widgets/SpeedButton.h"
+#include "widgets/control_table.h"
 #include "widgets/fonts.h"
 #include "widgets/logo.h"
 
@@ -24,65 +25,6 @@ namespace {
 
 constexpr int clientWidth = 755;
 constexpr int clientHeight = 724;
-
-// Puts a control at its place with its name, caption, font and caption colour.
-// An invalid colour keeps the system's text colour.
-template <class Control>
-Control *place(Control *control, const char *name, QRect geometry, const char *caption,
-               int fontHeight, bool bold, QColor colour = {})
-{
-    control->setObjectName(QLatin1String(name));
-    control->setGeometry(geometry);
-    if (caption) {
-        control->setText(QString::fromUtf8(caption));
-        control->setAccessibleName(QString::fromUtf8(caption)); // what a screen reader says
-    }
-    control->setFont(arialFont(fontHeight, bold));
-    if (colour.isValid()) { // a disabled control keeps the style's grey
-        QPalette palette = control->palette();
-        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
-            for (QPalette::ColorRole role :
-                 {QPalette::ButtonText, QPalette::WindowText, QPalette::Text})
-                palette.setColor(group, role, colour);
-        control->setPalette(palette);
-    }
-    return control;
-}
-
-QLabel *label(QWidget *parent, const char *name, QRect geometry, const char *caption,
-              int fontHeight, QColor colour = {})
-{
-    auto *result = place(new QLabel(parent), name, geometry, caption, fontHeight, false, colour);
-    result->setTextFormat(Qt::PlainText);
-    return result;
-}
-
-SpeedButton *flatButton(QWidget *parent, const char *name, QRect geometry, const char *caption,
-                        QColor colour)
-{
-    return place(new SpeedButton(parent), name, geometry, caption, 16, true, colour);
-}
-
-SpeedButton *modeButton(QWidget *parent, int tag, const char *name, QRect geometry,
-                        const char *caption, QColor colour)
-{
-    return place(new SpeedButton(tag, parent), name, geometry, caption, 16, true, colour);
-}
-
-QPushButton *pushButton(QWidget *parent, const char *name, QRect geometry, const char *caption,
-                        QColor colour = {})
-{
-    auto *button = place(new QPushButton(parent), name, geometry, caption, 16, true, colour);
-    button->setFocusPolicy(Qt::NoFocus);
-    return button;
-}
-
-QFileDialog *fileDialog(QWidget *parent, const char *name)
-{
-    auto *dialog = new QFileDialog(parent);
-    dialog->setObjectName(QLatin1String(name));
-    return dialog;
-}
 
 } // namespace
 
@@ -118,6 +60,7 @@ bool TForm1::setUpWindow()
 
 void TForm1::createControls()
 {
+    using namespace controlTable;
     const QColor red(255, 0, 0), fuchsia(255, 0, 255), maroon(128, 0, 0), purple(128, 0, 128),
         green(0, 128, 0), black(0, 0, 0);
 
