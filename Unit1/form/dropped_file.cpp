@@ -1,3 +1,5 @@
+// What a dragged file holds, looked at while it is dragged over the window and again when it
+// is dropped.
 #include "form/dropped_file.h"
 
 #include "form/texts.h"

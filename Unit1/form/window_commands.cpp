@@ -1,3 +1,4 @@
+// The window's commands besides GO, solve and stop, and the table of keyboard shortcuts.
 #include "form/window_commands.h"
 
 #include "board/board.h"

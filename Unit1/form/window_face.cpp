@@ -1,3 +1,4 @@
+// The message line, the title and the keyboard focus, for the window's parts.
 #include "form/window_face.h"
 
 #include "form/texts.h"
