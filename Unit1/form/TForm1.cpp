@@ -40,8 +40,8 @@ TForm1::TForm1(const QStringList &arguments, QWidget *parent)
     startUp(arguments);
 }
 
-// The window itself and its controls, made as the first member is, so that the parts made
-// after it find the controls they hold on to.
+// The window itself and its controls, made as the member controlsMade is: before the parts,
+// which hold on to the controls.
 bool TForm1::setUpWindow()
 {
     setObjectName(QStringLiteral("Form1"));
