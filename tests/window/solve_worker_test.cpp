@@ -58,7 +58,8 @@ class SolveWorkerTest : public QObject {
 
 private:
     std::unique_ptr<TForm1> form;
-    // Searches held on the window's worker; the window's own search unless a test gives it one.
+    // Searches held on the window's worker, and the worker's own search, which runs unless a
+    // test gives it a held one.
     std::optional<HeldSearches> held;
     SolveWorker::Search realSearch;
     QList<QUrl> pagesOpened;
