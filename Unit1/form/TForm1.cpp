@@ -1,129 +1,66 @@
 #include "form/TForm1.h"
 
-#include "board/board.h"
-#include "form/history.h"
 #include "form/texts.h"
 #include "version.h"
 #include "widgets/ClickableImage.h"
 #include "widgets/PaintSurface.h"
 #include "widgets/SpeedButton.h"
+#include "widgets/control_table.h"
 #include "widgets/fonts.h"
 #include "widgets/logo.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QFileDialog>
-#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
 
 #include <string>
+#include <utility>
 
 namespace {
 
 constexpr int clientWidth = 755;
 constexpr int clientHeight = 724;
 
-// Puts a control at its place with its name, caption, font and caption colour.
-// An invalid colour keeps the system's text colour.
-template <class Control>
-Control *place(Control *control, const char *name, QRect geometry, const char *caption,
-               int fontHeight, bool bold, QColor colour = {})
-{
-    control->setObjectName(QLatin1String(name));
-    control->setGeometry(geometry);
-    if (caption) {
-        control->setText(QString::fromUtf8(caption));
-        control->setAccessibleName(QString::fromUtf8(caption)); // what a screen reader says
-    }
-    control->setFont(arialFont(fontHeight, bold));
-    if (colour.isValid()) { // a disabled control keeps the style's grey
-        QPalette palette = control->palette();
-        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
-            for (QPalette::ColorRole role :
-                 {QPalette::ButtonText, QPalette::WindowText, QPalette::Text})
-                palette.setColor(group, role, colour);
-        control->setPalette(palette);
-    }
-    return control;
-}
-
-QLabel *label(QWidget *parent, const char *name, QRect geometry, const char *caption,
-              int fontHeight, QColor colour = {})
-{
-    auto *result = place(new QLabel(parent), name, geometry, caption, fontHeight, false, colour);
-    result->setTextFormat(Qt::PlainText);
-    return result;
-}
-
-SpeedButton *flatButton(QWidget *parent, const char *name, QRect geometry, const char *caption,
-                        QColor colour)
-{
-    return place(new SpeedButton(parent), name, geometry, caption, 16, true, colour);
-}
-
-SpeedButton *modeButton(QWidget *parent, int tag, const char *name, QRect geometry,
-                        const char *caption, QColor colour)
-{
-    return place(new SpeedButton(tag, parent), name, geometry, caption, 16, true, colour);
-}
-
-QPushButton *pushButton(QWidget *parent, const char *name, QRect geometry, const char *caption,
-                        QColor colour = {})
-{
-    auto *button = place(new QPushButton(parent), name, geometry, caption, 16, true, colour);
-    button->setFocusPolicy(Qt::NoFocus);
-    return button;
-}
-
-QFileDialog *fileDialog(QWidget *parent, const char *name)
-{
-    auto *dialog = new QFileDialog(parent);
-    dialog->setObjectName(QLatin1String(name));
-    return dialog;
-}
-
 } // namespace
 
 TForm1::TForm1(const QStringList &arguments, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowCloseButtonHint),
-      commandLine(arguments)
+                          Qt::WindowCloseButtonHint)
+{
+    connectCommands();
+    nameShortcutsInTooltips();
+    if (const QScreen *screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+    startUp(arguments);
+}
+
+// The window itself and its controls, made as the member controlsMade is: before the parts,
+// which hold on to the controls.
+bool TForm1::setUpWindow()
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(texts::titleAtCreation));
     setFixedSize(clientWidth, clientHeight);
     setFont(arialFont(11));
     setAutoFillBackground(true);
-    QPalette face = palette();
-    face.setColor(QPalette::Window, face.color(QPalette::Button));
-    setPalette(face);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, colours.color(QPalette::Button));
+    setPalette(colours);
     setFocusPolicy(Qt::StrongFocus);
-    solveWorker = new SolveWorker(this);
-    connect(solveWorker, &SolveWorker::answered, this, &TForm1::solveAnswered);
     setAcceptDrops(true);
-
     createControls();
-    analysisPlayer =
-        std::make_unique<AnalysisPlayer>(board, *boardWidget, [this] { analysisEnded(); });
-    connectHandlers();
-    nameShortcutsInTooltips();
-    if (const QScreen *screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
-    startUp();
-}
-
-TForm1::~TForm1()
-{
-    endSolveSearch();
+    return true;
 }
 
 void TForm1::createControls()
 {
+    using namespace controlTable;
     const QColor red(255, 0, 0), fuchsia(255, 0, 255), maroon(128, 0, 0), purple(128, 0, 128),
         green(0, 128, 0), black(0, 0, 0);
 
@@ -172,94 +109,61 @@ void TForm1::createControls()
     saveDialog = fileDialog(this, "SaveDialog1");
 }
 
-void TForm1::connectHandlers()
+void TForm1::connectCommands()
 {
+    // The command as a slot.
+    const auto run = [this](void (WindowCommands::*command)()) {
+        return [this, command] { (commands.*command)(); };
+    };
     connect(boardWidget, &PaintSurface::mouseDown, this,
-            [this](Qt::MouseButton button) { onBoardClicked(button); });
-    connect(boardWidget, &BoardWidget::messageWritten, this, &TForm1::setMessage);
+            [this](Qt::MouseButton button) { commands.boardClicked(button); });
+    connect(boardWidget, &BoardWidget::messageWritten, this,
+            [this](const std::string &text) { face.setMessage(text); });
     for (SpeedButton *mode : {newButton, playButton, analyseButton})
-        connect(mode, &SpeedButton::mouseDown, this,
-                [this, mode](Qt::MouseButton button) { onModeButtonPressed(mode, button); });
-    connect(clearButton, &SpeedButton::clicked, this, &TForm1::onClearClicked);
-    connect(originalButton, &SpeedButton::clicked, this, &TForm1::onOriginalClicked);
-    connect(originalAndUserButton, &SpeedButton::clicked, this, &TForm1::onOriginalAndUserClicked);
-    connect(recalculateButton, &SpeedButton::clicked, this, &TForm1::onRecalculateClicked);
-    connect(showOptionsBox, &QCheckBox::clicked, this, &TForm1::onShowOptionsClicked);
-    connect(helpButton, &QPushButton::clicked, this, &TForm1::onHelpClicked);
-    connect(logo, &ClickableImage::clicked, this, &TForm1::onLogoClicked);
-    connect(stopButton, &SpeedButton::clicked, this, &TForm1::onStopClicked);
-    connect(goButton, &SpeedButton::clicked, this, &TForm1::onGoClicked);
-    connect(solveButton, &SpeedButton::clicked, this, &TForm1::onSolveClicked);
-    connect(openButton, &QPushButton::clicked, this, &TForm1::onOpenClicked);
-    connect(saveButton, &QPushButton::clicked, this, &TForm1::onSaveClicked);
+        connect(mode, &SpeedButton::mouseDown, this, [this, mode](Qt::MouseButton button) {
+            commands.modeButtonPressed(*mode, button);
+        });
+    connect(clearButton, &SpeedButton::clicked, this, run(&WindowCommands::clear));
+    connect(originalButton, &SpeedButton::clicked, this, run(&WindowCommands::backToOriginal));
+    connect(originalAndUserButton, &SpeedButton::clicked, this,
+            run(&WindowCommands::backToOriginalAndUser));
+    connect(recalculateButton, &SpeedButton::clicked, this, run(&WindowCommands::recalculate));
+    connect(showOptionsBox, &QCheckBox::clicked, this, run(&WindowCommands::showOptionsToggled));
+    connect(helpButton, &QPushButton::clicked, this, run(&WindowCommands::help));
+    connect(logo, &ClickableImage::clicked, this, run(&WindowCommands::openLogoPage));
+    connect(openButton, &QPushButton::clicked, this, run(&WindowCommands::open));
+    connect(saveButton, &QPushButton::clicked, this, run(&WindowCommands::save));
+    connect(stopButton, &SpeedButton::clicked, this, [this] { analyseCommands.stop(); });
+    connect(goButton, &SpeedButton::clicked, this, [this] { analyseCommands.go(); });
+    connect(solveButton, &SpeedButton::clicked, this, [this] { analyseCommands.solve(); });
 }
 
-void TForm1::takeFocusFromControls()
+void TForm1::nameShortcutsInTooltips()
 {
-    setFocus(Qt::OtherFocusReason);
+    const std::pair<QPushButton *, void (WindowCommands::*)()> buttons[] = {
+        {openButton, &WindowCommands::open},
+        {saveButton, &WindowCommands::save},
+        {helpButton, &WindowCommands::help},
+    };
+    for (const auto &[button, command] : buttons)
+        if (const auto keys = WindowCommands::shortcutOf(command))
+            button->setToolTip(button->text() + QLatin1String(" (") +
+                               QKeySequence(*keys).toString(QKeySequence::NativeText) +
+                               QLatin1Char(')'));
 }
 
-void TForm1::setTitle(const QString &gameName)
+void TForm1::startUp(const QStringList &commandLine)
 {
-    setWindowTitle(QString::fromUtf8(texts::title) + gameName);
-}
-
-void TForm1::startUp()
-{
-    takeFocusFromControls();
-    emptyBoard();
-    setMessage(texts::welcome);
+    face.takeFocusFromControls();
+    commands.emptyBoard();
+    face.setMessage(texts::welcome);
     fileCommands.loadStartupGame(commandLine);
-}
-
-void TForm1::onOpenClicked()
-{
-    fileCommands.open();
-}
-
-void TForm1::onSaveClicked()
-{
-    fileCommands.save();
-}
-
-void TForm1::emptyBoard()
-{
-    clearBoard();
-    session.forgetBoard();
-}
-
-void TForm1::stopRunningWork()
-{
-    analysisPlayer->stop();
-    endSolveSearch();
 }
 
 void TForm1::closeEvent(QCloseEvent *event)
 {
-    stopRunningWork();
+    analyseCommands.stopRunningWork();
     event->accept();
-}
-
-void TForm1::setMessage(const std::string &text)
-{
-    messageLine->setText(QString::fromStdString(text));
-}
-
-// A search of the solve command running on its worker refuses the same commands.
-bool TForm1::analyseBusy()
-{
-    if (solveBusy())
-        return true;
-    if (!analysisPaused())
-        return false;
-    setMessage(texts::analyseBusy);
-    return true;
-}
-
-void TForm1::onStopClicked()
-{
-    stopSolveSearch();
-    analysisPlayer->stop();
 }
 
 // Showing the window is when the platform asks for the board to be painted; the board
@@ -280,25 +184,7 @@ void TForm1::showEvent(QShowEvent *event)
 
 void TForm1::keyPressEvent(QKeyEvent *event)
 {
-    if (runShortcut(*event))
-        return;
-    const TStepRecorder step(*this); // a key that changes the board is one step
-    if (solveRunning())
-        return; // the search's answer would overwrite any edit
-    if (session.mode == gmAnalyse && event->key() == Qt::Key_Space)
-        analysisPlayer->goOn(); // goes on with a waiting analysis
-    boardWidget->keyDown(event->key());
-    if (!event->text().isEmpty())
-        boardWidget->keyPress(event->text().front());
-}
-
-// While a search of the solve command runs, its answer would overwrite any edit: the board
-// takes none.
-void TForm1::onBoardClicked(Qt::MouseButton button)
-{
-    const TStepRecorder step(*this);
-    if (!solveRunning())
-        boardWidget->click(button);
+    commands.keyPressed(*event);
 }
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
@@ -308,4 +194,14 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent *event)
+{
+    commands.dragEntered(*event);
+}
+
+void TForm1::dropEvent(QDropEvent *event)
+{
+    commands.dropped(*event);
 }

@@ -1,26 +1,22 @@
-// The main window: its controls and the handlers through which every user action enters. The
-// board on the screen (board_widget.h), the solve command's search (solve_worker.h) and the
-// analysis shown step by step (analysis_player.h) are parts of their own that it holds.
+// The main window: its controls, each connected to the command it runs, and the parts it is
+// made of. The window draws the frame around the board and passes on to its commands the
+// events that reach it: keys, dropped files, closing.
 #pragma once
 
-#include "form/analysis_player.h"
+#include "form/analyse_commands.h"
 #include "form/board_widget.h"
 #include "form/file_commands.h"
 #include "form/history.h"
-#include "form/solve_worker.h"
+#include "form/window_commands.h"
+#include "form/window_face.h"
 #include "form/window_session.h"
-#include "puzzle_text.h"
+#include "widgets/SpeedButton.h"
 
-#include <QRect>
+#include <QCheckBox>
 #include <QStringList>
 #include <QWidget>
 
-#include <chrono>
-#include <memory>
-
 class ClickableImage;
-class SpeedButton;
-class QCheckBox;
 class QFileDialog;
 class QLabel;
 class QPushButton;
@@ -30,7 +26,10 @@ class TForm1 : public QWidget {
 public:
     // arguments: the command line, argument 0 being the program's path.
     explicit TForm1(const QStringList &arguments, QWidget *parent = nullptr);
-    ~TForm1() override;
+
+    // Mode, cursor, hover, solve state and game file: what the window keeps between events,
+    // which the board widget reads from its start.
+    WindowSession session;
 
     // The controls, in the order they are made; each one's object name, by which tests,
     // style sheets and accessibility tools find it, is in the comment.
@@ -59,66 +58,20 @@ public:
     QFileDialog *openDialog;            // OpenDialog1
     QFileDialog *saveDialog;            // SaveDialog1
 
-    // Mode, cursor, hover, solve state and game file.
-    WindowSession session;
-    // Empties every field and forgets cursor, hover and solve state. Draws nothing.
-    void emptyBoard();
-    // The title alone or with a game's name.
-    void setTitle(const QString &gameName = {});
-    // No control keeps the keyboard focus, so that the window's key handling sees the keys.
-    void takeFocusFromControls();
+private:
+    // Made before the parts below, which hold on to the controls.
+    [[maybe_unused]] bool controlsMade = setUpWindow();
 
-    // Message line and command guard.
-    void setMessage(const std::string &text);
-    bool analyseBusy();
-    // True while an analysis waits at a pause for GO, the space key or "stop".
-    bool analysisPaused() const { return analysisPlayer->running(); }
-
-    // The solve command's search runs on the worker's thread. A press waits solveAnswerWait
-    // for the answer and goes on without it after that (a zero wait: at once); tests shorten
-    // the wait, and slow the worker's search or refuse its thread.
-    bool solveRunning() const;
-    bool solveBusy();
-    static constexpr std::chrono::milliseconds quickAnswerWait{30}; // too short to notice
-    std::chrono::milliseconds solveAnswerWait = quickAnswerWait;
-    SolveWorker *solveWorker;
-
-    // The window's start, once its controls are made: an empty board, the welcome and the
-    // game named on the command line; and what closing it stops: an analysis and a search.
-    void startUp();
-    void stopRunningWork();
-    void paintBoardFrame();
-
-    // Handlers.
-    void onBoardClicked(Qt::MouseButton button);
-    void onModeButtonPressed(SpeedButton *sender, Qt::MouseButton button);
-    void onClearClicked();
-    void onOriginalClicked();
-    void onOriginalAndUserClicked();
-    void onRecalculateClicked();
-    void onShowOptionsClicked();
-    void onHelpClicked();
-    void onLogoClicked();
-    void onStopClicked();
-    void onGoClicked();
-    void disableNewPlay();
-    void enableNewPlay();
-    void analysisEnded();
-    void onSolveClicked();
-    void onOpenClicked();
-    void onSaveClicked();
-
-    // Keys beside the controls: undo and redo, the clipboard, closing the window.
-    void undoStep();
-    void redoStep();
-    void pastePuzzle();
-    void copyBoard();
-    void copyOriginals();
-    void closeWindow();
-
-    // The history of the board, which undo and redo walk through; a command that changes the
-    // board holds a TStepRecorder (history.h) while it does.
-    History history{*this};
+public:
+    // The window's parts, each made after those it holds on to: the face they see of the
+    // window (message line, title, focus), the history of the board, GO, solve and stop, the
+    // file commands, and the other commands.
+    WindowFace face{*this, *messageLine};
+    History history{session, *boardWidget, face};
+    AnalyseCommands analyseCommands{
+        face, session, *boardWidget, history, *showOptionsBox, *newButton, *playButton};
+    FileCommands fileCommands{face, session, *boardWidget, *openDialog, *saveDialog};
+    WindowCommands commands{face, session, *boardWidget, history, analyseCommands, fileCommands};
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -130,25 +83,14 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
+    bool setUpWindow();
     void createControls();
-    void connectHandlers();
-    void loadPuzzle(const TPuzzleDigits &digits);
-    void copyLine(bool originalsOnly);
-    bool runShortcut(const QKeyEvent &event);
+    void connectCommands();
     void nameShortcutsInTooltips();
+    // An empty board, the welcome and the game named on the command line.
+    void startUp(const QStringList &commandLine);
+    // The sunken frame around the board, and the row and column numbers.
+    void paintBoardFrame();
 
-    // The solve command: its search on the worker, and how the window shows the answer.
-    void startSolveSearch();
-    void solveAnswered(const TSolveAnswer &answer);
-    void showSolveAnswer(const TSolveAnswer &answer);
-    void endSolveSearch();
-    void stopSolveSearch();
-
-    QStringList commandLine;
-    FileCommands fileCommands{*this};
     bool screenWatched = false;
-    // The running analysis, and the board before its GO: the whole analysis is one step of
-    // the history.
-    std::unique_ptr<AnalysisPlayer> analysisPlayer;
-    TBoardState boardBeforeAnalysis{};
 };

@@ -2,8 +2,6 @@
 #include "form/file_commands.h"
 
 #include "board/board.h"
-#include "form/TForm1.h"
-#include "form/history.h"
 #include "form/texts.h"
 
 #include <QCoreApplication>
@@ -36,66 +34,66 @@ QString chosenPath(QFileDialog *dialog)
 
 } // namespace
 
-FileCommands::FileCommands(TForm1 &form) : window(form) {}
+FileCommands::FileCommands(WindowFace &windowFace, WindowSession &windowSession,
+                           BoardView &boardView, QFileDialog &openGameDialog,
+                           QFileDialog &saveGameDialog)
+    : face(windowFace), session(windowSession), view(boardView), openDialog(openGameDialog),
+      saveDialog(saveGameDialog)
+{
+}
 
 QString FileCommands::askOpenPath()
 {
-    setUpDialog(window.openDialog, texts::openTitle);
-    window.openDialog->setAcceptMode(QFileDialog::AcceptOpen);
-    window.openDialog->setFileMode(QFileDialog::AnyFile); // the named file need not exist
-    window.openDialog->setDefaultSuffix(QString());
-    return chosenPath(window.openDialog);
+    setUpDialog(&openDialog, texts::openTitle);
+    openDialog.setAcceptMode(QFileDialog::AcceptOpen);
+    openDialog.setFileMode(QFileDialog::AnyFile); // the named file need not exist
+    openDialog.setDefaultSuffix(QString());
+    return chosenPath(&openDialog);
 }
 
 QString FileCommands::askSavePath()
 {
-    setUpDialog(window.saveDialog, texts::saveTitle);
-    window.saveDialog->setAcceptMode(QFileDialog::AcceptSave);
-    window.saveDialog->setFileMode(QFileDialog::AnyFile);
-    window.saveDialog->setDefaultSuffix(QString::fromUtf8(texts::gameExtension));
-    window.saveDialog->setOption(QFileDialog::DontConfirmOverwrite);
-    return chosenPath(window.saveDialog);
+    setUpDialog(&saveDialog, texts::saveTitle);
+    saveDialog.setAcceptMode(QFileDialog::AcceptSave);
+    saveDialog.setFileMode(QFileDialog::AnyFile);
+    saveDialog.setDefaultSuffix(QString::fromUtf8(texts::gameExtension));
+    saveDialog.setOption(QFileDialog::DontConfirmOverwrite);
+    return chosenPath(&saveDialog);
 }
 
 void FileCommands::open()
 {
-    window.takeFocusFromControls();
-    if (window.analyseBusy())
-        return;
-    const TStepRecorder step(window);
     openFrom([this] { return askOpenPath(); });
 }
 
-// What "open" does once it may: also the way a game file dropped on the window opens.
+// What "open" does once it has a path to ask: also the way a game file dropped on the window
+// opens.
 void FileCommands::openFrom(const TAskPath &askPath)
 {
-    window.setMessage("");
-    const auto showTitle = [this](const QString &title) { window.setWindowTitle(title); };
-    const fileResult result = openGame(window.session.game, askPath, showTitle);
+    face.setMessage("");
+    const auto showTitle = [this](const QString &title) { face.window.setWindowTitle(title); };
+    const fileResult result = openGame(session.game, askPath, showTitle);
     if (result == frDone) {
-        window.setMessage(texts::opened + window.session.game.name.toStdString());
-        window.setTitle(window.session.game.name);
-        window.session.solveState = ssStart;
+        face.setMessage(texts::opened + session.game.name.toStdString());
+        face.setTitle(session.game.name);
+        session.solveState = ssStart;
     } else if (result == frError) {
-        window.setMessage(texts::readError);
-        window.setTitle();
+        face.setMessage(texts::readError);
+        face.setTitle();
     }
     recalcOptions();
-    window.boardWidget->drawAllFields();
+    view.drawAllFields();
 }
 
 void FileCommands::save()
 {
-    window.takeFocusFromControls();
-    if (window.analyseBusy())
-        return;
-    window.setMessage("");
-    const fileResult result = saveGame(window.session.game, [this] { return askSavePath(); });
+    face.setMessage("");
+    const fileResult result = saveGame(session.game, [this] { return askSavePath(); });
     if (result == frDone) {
-        window.setMessage(texts::saved + window.session.game.name.toStdString());
-        window.setTitle(window.session.game.name);
+        face.setMessage(texts::saved + session.game.name.toStdString());
+        face.setTitle(session.game.name);
     } else if (result == frError) {
-        window.setMessage(texts::writeError);
+        face.setMessage(texts::writeError);
     }
 }
 
@@ -105,16 +103,16 @@ void FileCommands::save()
 void FileCommands::loadStartupGame(const QStringList &commandLine)
 {
     try {
-        if (startupLoad(window.session.game, commandLine)) {
+        if (startupLoad(session.game, commandLine)) {
             recalcOptions();
-            window.setTitle(window.session.game.name);
+            face.setTitle(session.game.name);
         } else {
-            window.setTitle();
+            face.setTitle();
         }
     } catch (const std::exception &error) {
         auto *report =
             new QMessageBox(QMessageBox::Critical, QString::fromUtf8(texts::titleAtCreation),
-                            QString::fromStdString(error.what()), QMessageBox::Ok, &window);
+                            QString::fromStdString(error.what()), QMessageBox::Ok, &face.window);
         report->setObjectName(QStringLiteral("startupError"));
         report->setAttribute(Qt::WA_DeleteOnClose);
         // Shown from the event loop, so the window is up first and nothing waits on it.

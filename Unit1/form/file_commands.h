@@ -1,23 +1,30 @@
 // "open" and "save", a game file dropped on the window, and the game named on the command
-// line at start: the window's side of the game file routines (game_file.h).
+// line at start: the window's side of the game file routines (game_file.h). Whether a command
+// may run now, and the step of the history it makes, are its caller's business.
 #pragma once
 
+#include "form/window_face.h"
+#include "form/window_session.h"
 #include "game_file.h"
+#include "view.h"
 
 #include <QString>
 #include <QStringList>
 
-class TForm1;
+class QFileDialog;
 
 class FileCommands {
 public:
-    explicit FileCommands(TForm1 &window);
+    // The game file is the session's; view: where the board loaded is drawn; openDialog,
+    // saveDialog: the window's dialogs, set up anew for each use.
+    FileCommands(WindowFace &face, WindowSession &session, BoardView &view, QFileDialog &openDialog,
+                 QFileDialog &saveDialog);
 
-    // "open": asks for a game file with the window's open dialog and opens it.
+    // "open": asks for a game file with the open dialog and opens it.
     void open();
-    // "save": asks for a file with the window's save dialog and saves the board there.
+    // "save": asks for a file with the save dialog and saves the board there.
     void save();
-    // What "open" does once it may and has a path to ask: also how a dropped game file opens.
+    // What "open" does once it has a path to ask: also how a dropped game file opens.
     void openFrom(const TAskPath &askPath);
     // Loads the game the command line names, if any, and sets the title.
     void loadStartupGame(const QStringList &commandLine);
@@ -26,5 +33,9 @@ private:
     QString askOpenPath();
     QString askSavePath();
 
-    TForm1 &window;
+    WindowFace &face;
+    WindowSession &session;
+    BoardView &view;
+    QFileDialog &openDialog;
+    QFileDialog &saveDialog;
 };

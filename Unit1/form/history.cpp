@@ -1,13 +1,13 @@
 // Undo and redo: the steps of the window's history and the states they put back.
 #include "form/history.h"
 
-#include "form/TForm1.h"
 #include "form/texts.h"
+#include "form/window_face.h"
 #include "game_file.h"
 
 #include <QLabel>
 #include <QUndoCommand>
-#include <QUndoStack>
+#include <QWidget>
 
 namespace {
 
@@ -41,22 +41,22 @@ bool boardChanged(const TBoardState &before, const TBoardState &after)
            before.solutionCount != after.solutionCount;
 }
 
-TStepRecorder::TStepRecorder(TForm1 &window) : form(window), before(window.history.stateNow()) {}
+TStepRecorder::TStepRecorder(History &steps) : history(steps), before(steps.stateNow()) {}
 
 TStepRecorder::~TStepRecorder()
 {
-    form.history.record(before);
+    history.record(before);
 }
 
-History::History(TForm1 &form) : window(form), steps(new QUndoStack(&form))
+History::History(WindowSession &windowSession, BoardView &boardView, WindowFace &windowFace)
+    : session(windowSession), view(boardView), face(windowFace)
 {
-    steps->setUndoLimit(historyLimit);
+    steps.setUndoLimit(historyLimit);
 }
 
 TBoardState History::stateNow() const
 {
-    const WindowSession &session = window.session;
-    const TWindowTexts texts{window.messageLine->text(), window.windowTitle(), session.game.name,
+    const TWindowTexts texts{face.messageLine.text(), face.window.windowTitle(), session.game.name,
                              session.mode};
     return {board, session.cursorField, session.solveState, session.solutionCount, texts};
 }
@@ -65,7 +65,7 @@ void History::record(const TBoardState &before)
 {
     const TBoardState after = stateNow();
     if (boardChanged(before, after))
-        steps->push(new TBoardStep(*this, before, after));
+        steps.push(new TBoardStep(*this, before, after));
 }
 
 // In play the message line speaks of the board as it now stands; in the other modes it says
@@ -73,27 +73,26 @@ void History::record(const TBoardState &before)
 // in another mode than the one now chosen.
 void History::restore(const TBoardState &state)
 {
-    WindowSession &session = window.session;
     board = state.fields;
     session.solveState = state.solveState;
     session.solutionCount = state.solutionCount;
     // "analyse" shows no cursor.
-    window.boardWidget->moveCursor(session.mode == gmAnalyse ? 0 : state.cursorField);
-    window.boardWidget->drawAllFields();
+    view.moveCursor(session.mode == gmAnalyse ? 0 : state.cursorField);
+    view.drawAllFields();
     session.game.name = state.texts.gameName;
-    window.setWindowTitle(state.texts.title);
+    face.window.setWindowTitle(state.texts.title);
     if (session.mode == gmPlay)
-        window.setMessage(boardFull() ? texts::gameSolved : texts::nextMove);
+        face.setMessage(boardFull() ? texts::gameSolved : texts::nextMove);
     else if (state.texts.mode == session.mode)
-        window.messageLine->setText(state.texts.message);
+        face.messageLine.setText(state.texts.message);
 }
 
 void History::undo()
 {
-    steps->undo();
+    steps.undo();
 }
 
 void History::redo()
 {
-    steps->redo();
+    steps.redo();
 }

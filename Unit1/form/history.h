@@ -4,14 +4,15 @@
 
 #include "board/board.h"
 #include "form/window_session.h"
+#include "view.h"
 
 #include <QString>
+#include <QUndoStack>
 
 #include <array>
 #include <cstdint>
 
-class QUndoStack;
-class TForm1;
+class WindowFace;
 
 // What the window says of a state: its message line, title and game name, and the mode in
 // which the message was written.
@@ -40,7 +41,8 @@ constexpr int historyLimit = 1000;
 // back, board and solve state with what the window said of them.
 class History {
 public:
-    explicit History(TForm1 &window);
+    // view: where the board of a state put back is drawn; face: where its texts go.
+    History(WindowSession &session, BoardView &view, WindowFace &face);
 
     // The window's state as it stands now, with its texts.
     TBoardState stateNow() const;
@@ -53,20 +55,22 @@ public:
     void redo();
 
 private:
-    TForm1 &window;
-    QUndoStack *steps;
+    WindowSession &session;
+    BoardView &view;
+    WindowFace &face;
+    QUndoStack steps;
 };
 
 // Records whatever the board goes through from its construction to its end as one step of
-// the form's history; nothing when the board and solve state end as they began.
+// the history; nothing when the board and solve state end as they began.
 class TStepRecorder {
 public:
-    explicit TStepRecorder(TForm1 &form);
+    explicit TStepRecorder(History &history);
     ~TStepRecorder();
     TStepRecorder(const TStepRecorder &) = delete;
     TStepRecorder &operator=(const TStepRecorder &) = delete;
 
 private:
-    TForm1 &form;
+    History &history;
     TBoardState before;
 };

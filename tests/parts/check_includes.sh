@@ -39,17 +39,24 @@ for rule in "${rules[@]}"; do
     done
 done
 
-# The window's parts stand on their own: the board widget, the solve worker, the analysis
-# player and the session know nothing of the window, and the headers of the file commands and
-# the history only name it.
-parts=(Unit1/form/board_widget.h Unit1/form/board_widget.cpp Unit1/form/solve_worker.h
-       Unit1/form/solve_worker.cpp Unit1/form/analysis_player.h Unit1/form/analysis_player.cpp
-       Unit1/form/window_session.h Unit1/form/file_commands.h Unit1/form/history.h)
-for file in "${parts[@]}"; do
+# The window's parts stand on their own: no file of Unit1/form but the window's own includes
+# the window. The parts reach the window through its face (window_face.h) and each other
+# through their own headers.
+window=(Unit1/form/TForm1.h Unit1/form/TForm1.cpp Unit1/form/board_frame.cpp)
+parts=(Unit1/form/board_widget.h Unit1/form/solve_worker.h Unit1/form/analysis_player.h
+       Unit1/form/window_session.h Unit1/form/window_face.h Unit1/form/history.h
+       Unit1/form/file_commands.h Unit1/form/analyse_commands.h Unit1/form/window_commands.h)
+for file in "${window[@]}" "${parts[@]}"; do
     if [ ! -e "$file" ]; then
         echo "FAIL: $file is missing"
         failures=$((failures + 1))
-    elif grep -n '^#include "form/TForm1.h"' "$file"; then
+    fi
+done
+for file in Unit1/form/*.h Unit1/form/*.cpp; do
+    if printf '%s\n' "${window[@]}" | grep -qxF "$file"; then
+        continue
+    fi
+    if grep -n '^#include "form/TForm1.h"' "$file"; then
         echo "FAIL: $file includes the window, of which it is a part"
         failures=$((failures + 1))
     fi

@@ -56,7 +56,7 @@ private slots:
             QTest::mouseClick(form->goButton, Qt::LeftButton);
             QCOMPARE(form->messageLine->text(), QString("analyse not selected"));
             QVERIFY(!form->showOptionsBox->isChecked());
-            QVERIFY(!form->analysisPaused());
+            QVERIFY(!form->analyseCommands.analysisPaused());
         }
     }
 
@@ -74,7 +74,7 @@ private slots:
         QVERIFY2(boardPicture(*form) != before, "the options are shown");
         for (std::size_t i = 0; i < board.size(); ++i)
             QCOMPARE(board[i].options, options[i]);
-        QVERIFY(!form->analysisPaused());
+        QVERIFY(!form->analyseCommands.analysisPaused());
     }
 
     void wholeAnalysisOfAPuzzle()
@@ -108,7 +108,7 @@ private slots:
         QCOMPARE(watcher.messages.mid(0, first.size()), first);
         QCOMPARE(watcher.messages.back(), QString("game solved"));
         QCOMPARE(form->messageLine->text(), QString("analyses ended"));
-        QVERIFY(!form->analysisPaused());
+        QVERIFY(!form->analyseCommands.analysisPaused());
         QVERIFY(disabledAtPauses);
         QVERIFY(form->newButton->isEnabled() && form->playButton->isEnabled());
         QCOMPARE(form->session.cursorField, std::uint8_t(0));
@@ -174,7 +174,7 @@ private slots:
         // After the stop no pause waits any more: "analyses ended" follows at once.
         QCOMPARE(watcher.messages.size(), 2);
         QCOMPARE(form->messageLine->text(), QString("analyses ended"));
-        QVERIFY(!form->analysisPaused());
+        QVERIFY(!form->analyseCommands.analysisPaused());
         QCOMPARE(fieldOf(3).options, digitSet(8));
     }
 
@@ -193,7 +193,7 @@ private slots:
                                    "row 5:  Check Fields[1,2,3,4,5,6,7,9] (only field for option)"};
         QCOMPARE(watcher.messages, expected);
         QCOMPARE(form->messageLine->text(), QString("analyses ended"));
-        QVERIFY(!form->analysisPaused());
+        QVERIFY(!form->analyseCommands.analysisPaused());
     }
 
 private:

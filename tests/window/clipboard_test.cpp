@@ -52,7 +52,7 @@ QString borderedGrid()
 // Sets the board to a game of one original 2 in field 81, outside the history.
 void someGame(TForm1 &form)
 {
-    form.emptyBoard();
+    form.commands.emptyBoard();
     fieldOf(81) = {orOriginal, 2, 0};
     recalcOptions();
     form.boardWidget->drawAllFields();
@@ -173,7 +173,7 @@ void ClipboardTest::pasteRefusedWhileTheAnalysisWaits()
 // Given 5 in field 1, the player's 3 in field 11, the solver's 7 in field 21.
 void ClipboardTest::copyWritesTheBoardAsOneLine()
 {
-    form->emptyBoard();
+    form->commands.emptyBoard();
     fieldOf(1) = {orOriginal, 5, 0};
     fieldOf(11) = {orUser, 3, 0};
     fieldOf(21) = {orFree, 7, 0};

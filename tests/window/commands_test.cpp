@@ -81,7 +81,7 @@ class CommandsTest : public QObject {
         form->session.solveState = ssSolutionShown;
         form->showOptionsBox->setChecked(true);
         form->boardWidget->drawAllFields();
-        form->setMessage("solution  1");
+        form->face.setMessage("solution  1");
     }
 
 private slots:
@@ -124,7 +124,7 @@ private slots:
         QFETCH(QString, expected);
         QFETCH(int, cursor);
         for (int time = 1; time <= 2; ++time) { // pressing it again sets the mode again
-            form->setMessage("old text");
+            form->face.setMessage("old text");
             press(modeButton(button), mouse);
             QCOMPARE(int(form->session.mode), mode);
             QCOMPARE(message(), expected);
@@ -293,7 +293,7 @@ private slots:
         QList<Seen> seen;
         const auto note = [&](const char *name) {
             seen << Seen{QLatin1String(name), message()};
-            form->setMessage("");
+            form->face.setMessage("");
         };
         QVERIFY(!form->newButton->isEnabled() && !form->playButton->isEnabled());
         for (Qt::MouseButton mouse : {Qt::LeftButton, Qt::RightButton}) {
@@ -316,7 +316,7 @@ private slots:
         QCOMPARE(seen.size(), 7);
         for (const Seen &s : seen)
             QVERIFY2(s.message == "analyse in progress, press STOP", qPrintable(s.name));
-        QVERIFY(form->analysisPaused());
+        QVERIFY(form->analyseCommands.analysisPaused());
         QCOMPARE(form->session.mode, gmAnalyse);
         QCOMPARE(downButtons(), QString("analyse"));
         QCOMPARE(form->session.solveState, ssSolutionShown);

@@ -258,17 +258,18 @@ QString firstDifference(const QImage &shown, const QImage &expected)
 // window still end a held search.
 class SearchGate {
 public:
-    explicit SearchGate(TForm1 &window) : form(window), search(window.solveWorker->search)
+    explicit SearchGate(TForm1 &window)
+        : form(window), search(window.analyseCommands.solveWorker.search)
     {
-        form.solveWorker->search = [this](TBoard &fields, TSolveState state) {
+        form.analyseCommands.solveWorker.search = [this](TBoard &fields, TSolveState state) {
             std::unique_lock<std::mutex> held(lock);
-            while (holding && !form.solveWorker->solver.cancel.requested())
+            while (holding && !form.analyseCommands.solveWorker.solver.cancel.requested())
                 changed.wait_for(held, std::chrono::milliseconds(1));
             held.unlock();
             return search(fields, state);
         };
     }
-    ~SearchGate() { form.solveWorker->search = search; }
+    ~SearchGate() { form.analyseCommands.solveWorker.search = search; }
     SearchGate(const SearchGate &) = delete;
     SearchGate &operator=(const SearchGate &) = delete;
 
@@ -286,7 +287,7 @@ public:
             holding = false;
         }
         changed.notify_all();
-        while (form.solveRunning())
+        while (form.analyseCommands.solveRunning())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
 
@@ -446,7 +447,7 @@ private:
         if (!event.mayChangeGivens && givens != givensSeen)
             return givenChange(givensSeen, givens);
         givensSeen = givens;
-        if (form.analysisPaused()) // its marks stay on the board until it goes on
+        if (form.analyseCommands.analysisPaused()) // its marks stay on the board until it goes on
             return {};
         ++boardsCompared;
         return staleDrawing();
@@ -542,7 +543,7 @@ private:
         }
         case 11:
         case 12:
-            if (!form.analysisPaused() && form.session.mode == gmAnalyse)
+            if (!form.analyseCommands.analysisPaused() && form.session.mode == gmAnalyse)
                 ++analysesStarted;
             QTest::mouseClick(form.goButton, Qt::LeftButton);
             return {QStringLiteral("click on GObtn")};
@@ -556,7 +557,8 @@ private:
             }
             return pressSolve();
         case 15:
-            if (form.analysisPaused() && pick(8) == 0) { // close in the middle of an analysis, then reopen
+            // close in the middle of an analysis, then reopen
+            if (form.analyseCommands.analysisPaused() && pick(8) == 0) {
                 form.close();
                 form.show();
                 return {QStringLiteral("close and reopen")};
@@ -592,14 +594,14 @@ private:
     Event pressSolve()
     {
         if (eventsBeforeAnswer > 0 || pick(2) == 0) {
-            form.solveAnswerWait = std::chrono::minutes(1);
+            form.analyseCommands.solveAnswerWait = std::chrono::minutes(1);
             QTest::mouseClick(form.solveButton, Qt::LeftButton);
             return {QStringLiteral("click on solveBtn")};
         }
-        form.solveAnswerWait = std::chrono::milliseconds(0);
+        form.analyseCommands.solveAnswerWait = std::chrono::milliseconds(0);
         searchGate.hold();
         QTest::mouseClick(form.solveButton, Qt::LeftButton);
-        if (form.solveRunning()) {
+        if (form.analyseCommands.solveRunning()) {
             ++searchesOnTheWorker;
             eventsBeforeAnswer = 1 + pick(4);
         } else {
@@ -625,8 +627,8 @@ private:
     {
         if (eventsBeforeAnswer > 0)
             searchGate.letGo();
-        if (form.analysisPaused())
-            form.onStopClicked();
+        if (form.analyseCommands.analysisPaused())
+            form.analyseCommands.stop();
     }
 
     TForm1 &form;
@@ -681,7 +683,7 @@ void EventStormTest::storm()
                            : 3000;
     Storm storm(*form, seed, events);
     QVERIFY2(storm.run(), qPrintable(storm.failure));
-    QVERIFY(!form->analysisPaused());
+    QVERIFY(!form->analyseCommands.analysisPaused());
     QVERIFY(storm.boardsCompared > 0);
     qInfo("seed %u: %d events, %d analyses started, %d searches answered by the worker, %d "
           "pastes and %d drops taken, board compared after %d",

@@ -150,7 +150,7 @@ class HistoryTest : public QObject {
     {
         press(form->goButton);
         bool triedUndo = false;
-        for (int pause = 0; form->analysisPaused() && pause < 100000; ++pause) {
+        for (int pause = 0; form->analyseCommands.analysisPaused() && pause < 100000; ++pause) {
             if (!triedUndo) {
                 triedUndo = true;
                 const auto before = board;
@@ -375,7 +375,7 @@ void HistoryTest::undoAfterSolveGoesOnWithTheRightSolution()
 {
     QFETCH(bool, threadRefused);
     if (threadRefused)
-        form->solveWorker->startThread = [](std::function<void()>) -> std::thread {
+        form->analyseCommands.solveWorker.startThread = [](std::function<void()>) -> std::thread {
             throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
         };
     setPuzzle(*form, openPuzzle);
@@ -452,7 +452,7 @@ void HistoryTest::anUndoQueuedBehindGoWaitsItsTurn()
     pauseAnAnalysis(*form);
     const TBoardState beforeAnalysis = form->history.stateNow(); // a find changes no field
     int batches = 0;
-    while (form->analysisPaused()) {
+    while (form->analyseCommands.analysisPaused()) {
         QVERIFY(++batches < 1000);
         const QPoint middle = form->goButton->rect().center();
         for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
@@ -464,7 +464,7 @@ void HistoryTest::anUndoQueuedBehindGoWaitsItsTurn()
                                         new QKeyEvent(type, Qt::Key_Z, Qt::ControlModifier));
         form->messageLine->clear();
         QCoreApplication::processEvents();
-        if (form->analysisPaused())
+        if (form->analyseCommands.analysisPaused())
             QCOMPARE(message(), QStringLiteral("analyse in progress, press STOP"));
     }
     QVERIFY(batches > 1);

@@ -429,7 +429,7 @@ private slots:
         const QString find = form->messageLine->text();
         key(Qt::Key_Space);
         QCOMPARE(form->messageLine->text(), QStringLiteral("press GO or <space> to continue"));
-        QVERIFY(form->analysisPaused());
+        QVERIFY(form->analyseCommands.analysisPaused());
         for (Qt::Key code : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Space})
             key(code);
         type('5');

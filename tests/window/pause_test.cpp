@@ -138,19 +138,19 @@ void PauseTest::actionAtAPause()
     const QString said = form->messageLine->text();
     switch (outcomes().at(action)) {
     case Outcome::goesOn:
-        QVERIFY(form->analysisPaused());
+        QVERIFY(form->analyseCommands.analysisPaused());
         QCOMPARE(said, pause == 1 ? pressGoOrSpace : secondFind);
         QCOMPARE(board != boardAtPause, pause == 1); // a find is applied after its pause
         break;
     case Outcome::ends:
-        QVERIFY(!form->analysisPaused());
+        QVERIFY(!form->analyseCommands.analysisPaused());
         QCOMPARE(said, QStringLiteral("analyses ended"));
         QCOMPARE(fieldOf(3).options, digitSet(8)); // the find in hand applied
         QVERIFY(form->newButton->isEnabled() && form->playButton->isEnabled());
         break;
     case Outcome::refused:
     case Outcome::ignored:
-        QVERIFY(form->analysisPaused());
+        QVERIFY(form->analyseCommands.analysisPaused());
         QCOMPARE(said, outcomes().at(action) == Outcome::refused ? busy : shown);
         QCOMPARE(board, boardAtPause);
         QCOMPARE(boardPicture(*form), pictureAtPause);
@@ -158,7 +158,7 @@ void PauseTest::actionAtAPause()
         QVERIFY(pages.isEmpty());
         break;
     case Outcome::redraws:
-        QVERIFY(form->analysisPaused());
+        QVERIFY(form->analyseCommands.analysisPaused());
         QCOMPARE(said, shown);
         QCOMPARE(board, boardAtPause);
         QVERIFY(!form->showOptionsBox->isChecked());
@@ -190,7 +190,7 @@ void PauseTest::closingTheWindowEndsThePauseAndTheProgram()
     watchdog.stop();
     QVERIFY2(!rescued, "closing the window did not end the program");
     QCOMPARE(status, 0);
-    QVERIFY(!form->analysisPaused());
+    QVERIFY(!form->analyseCommands.analysisPaused());
     QVERIFY(!form->isVisible());
 }
 

@@ -87,7 +87,7 @@ void ShortcutsTest::ctrlQClosesTheWindow()
     QVERIFY(form->isVisible());
     key(Qt::Key_Q);
     QVERIFY(!form->isVisible());
-    QVERIFY(!form->analysisPaused());
+    QVERIFY(!form->analyseCommands.analysisPaused());
     QCOMPARE(form->messageLine->text(), QStringLiteral("analyses ended"));
     QCOMPARE(fieldOf(3).options, digitSet(8)); // row 1's hidden single
 }

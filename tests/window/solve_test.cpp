@@ -79,7 +79,7 @@ private slots:
         QCOMPARE(message(), QStringLiteral("no solution"));
         QCOMPARE(form->session.solutionCount, 3);
 
-        form->emptyBoard(); // puts the search back to its start
+        form->commands.emptyBoard(); // puts the search back to its start
         press();
         QCOMPARE(message(), QStringLiteral("solution  1"));
     }

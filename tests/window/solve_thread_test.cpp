@@ -4,30 +4,16 @@
 // refused thread starts nothing.
 #include "board/board.h"
 #include "form/solve_worker.h"
+#include "held_searches.h"
 
 #include <QTest>
 
-#include <atomic>
 #include <memory>
+#include <optional>
 #include <system_error>
 #include <vector>
 
 namespace {
-
-// What the worker's own solver gives, searched here by a solver with no memory of earlier
-// presses.
-TSolveAnswer directAnswer(const TBoard &fields, TSolveState state)
-{
-    TBoard copy = fields;
-    TSolver solver;
-    const TSolveState found = solver.press(copy, state);
-    return {found, copy};
-}
-
-bool operator==(const TSolveAnswer &a, const TSolveAnswer &b)
-{
-    return a.state == b.state && a.fields == b.fields;
-}
 
 TBoard emptyBoard()
 {
@@ -44,36 +30,23 @@ class SolveThreadTest : public QObject {
 private:
     std::unique_ptr<SolveWorker> worker;
     std::vector<TSolveAnswer> sent;
-    // Searches that wait for the cancel flag; how many ended because they saw it.
-    std::atomic<int> cancelledSearches{0};
-
-    // A search that runs until the worker cancels it, or gives up after 20 s so that a worker
-    // that fails to cancel fails the test instead of hanging it.
-    void holdSearches()
-    {
-        const TCancelFlag &cancel = worker->solver.cancel;
-        worker->search = [this, &cancel](TBoard &, TSolveState) {
-            const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-            while (!cancel.requested()) {
-                if (std::chrono::steady_clock::now() > giveUp)
-                    return ssStart;
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            }
-            ++cancelledSearches;
-            return ssNoSolution;
-        };
-    }
+    // Searches held until the worker cancels them.
+    std::optional<HeldSearches> held;
 
 private slots:
     void init()
     {
         sent.clear();
-        cancelledSearches = 0;
         worker = std::make_unique<SolveWorker>();
+        held.emplace(*worker);
         connect(worker.get(), &SolveWorker::answered,
                 [this](const TSolveAnswer &answer) { sent.push_back(answer); });
     }
-    void cleanup() { worker.reset(); }
+    void cleanup()
+    {
+        worker.reset();
+        held.reset();
+    }
 
     // Press after press, each answer the signal sends is the direct search's, and the worker
     // runs until it is sent.
@@ -102,7 +75,7 @@ private slots:
         TSolveAnswer answer;
         QVERIFY(worker->waitForAnswer(answer, std::chrono::minutes(1)));
         QVERIFY(!worker->running());
-        QVERIFY(answer == directAnswer(fields, ssStart));
+        QVERIFY(answer == freshAnswer(fields, ssStart));
         QTest::qWait(30);
         QCOMPARE(sent.size(), std::size_t(0));
     }
@@ -112,11 +85,11 @@ private slots:
     void cancelEndsTheSearchAndSendsNothing()
     {
         const SolveWorker::Search realSearch = worker->search;
-        holdSearches();
+        worker->search = held->search();
         QVERIFY(worker->start(emptyBoard(), ssStart));
         worker->cancel();
         QVERIFY(!worker->running());
-        QCOMPARE(cancelledSearches.load(), 1);
+        QCOMPARE(held->cancelled(), 1);
         QTest::qWait(30);
         QCOMPARE(sent.size(), std::size_t(0));
 
@@ -124,16 +97,16 @@ private slots:
         QVERIFY(worker->start(emptyBoard(), ssStart));
         TSolveAnswer answer;
         QVERIFY(worker->waitForAnswer(answer, std::chrono::minutes(1)));
-        QVERIFY(answer == directAnswer(emptyBoard(), ssStart));
+        QVERIFY(answer == freshAnswer(emptyBoard(), ssStart));
     }
 
     void destroyingTheWorkerEndsItsSearch()
     {
-        holdSearches();
+        worker->search = held->search();
         QVERIFY(worker->start(emptyBoard(), ssStart));
         QTest::qWait(10);
         worker.reset();
-        QCOMPARE(cancelledSearches.load(), 1);
+        QCOMPARE(held->cancelled(), 1);
         QTest::qWait(30);
         QCOMPARE(sent.size(), std::size_t(0));
     }
@@ -149,7 +122,7 @@ private slots:
         QVERIFY(!worker->start(emptyBoard(), ssStart));
         QVERIFY(asked);
         QVERIFY(!worker->running());
-        QVERIFY(worker->searchHere(emptyBoard(), ssStart) == directAnswer(emptyBoard(), ssStart));
+        QVERIFY(worker->searchHere(emptyBoard(), ssStart) == freshAnswer(emptyBoard(), ssStart));
         QTest::qWait(30);
         QCOMPARE(sent.size(), std::size_t(0));
     }

@@ -4,6 +4,7 @@
 // and every answer is the one the search gives on the window's own thread.
 #include "board/board.h"
 #include "form/board_geometry.h"
+#include "held_searches.h"
 #include "solve/cancel.h"
 #include "solve/ordered_search.h"
 #include "solve/solver.h"
@@ -19,9 +20,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include <atomic>
 #include <chrono>
-#include <thread>
+#include <optional>
 
 namespace {
 
@@ -29,39 +29,6 @@ namespace {
 // whose first press takes long, row by row.
 constexpr const char *slowBoard =
     ".2....99.62.................8.3..8.......7.9.......8..................6....6..1.2";
-
-// A search that waits until the test lets it go or the window cancels it, and then searches:
-// so a search is running for as long as a test needs, however fast the solver is. It gives
-// up waiting after a while, so that a window that fails to cancel it fails a test instead of
-// hanging it.
-std::atomic<bool> letGo{false};
-std::atomic<int> heldSearches{0}; // running
-
-// The window's own search: what it runs unless a test gives it another.
-auto realSearch(TForm1 &form)
-{
-    return [&form](TBoard &fields, TSolveState state) {
-        return form.solveWorker->solver.press(fields, state);
-    };
-}
-
-// Held before it searches or, with `searchFirst`, after: then the search is done, and its
-// answer and what it left in the solver's memory wait to be taken or thrown away.
-auto heldSearch(TForm1 &form, bool searchFirst = false)
-{
-    return [&form, searchFirst](TBoard &fields, TSolveState state) {
-        ++heldSearches;
-        TSolveState found = searchFirst ? form.solveWorker->solver.press(fields, state) : ssStart;
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!letGo && !form.solveWorker->solver.cancel.requested() &&
-               std::chrono::steady_clock::now() < giveUp)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        if (!searchFirst)
-            found = form.solveWorker->solver.press(fields, state);
-        --heldSearches;
-        return found;
-    };
-}
 
 // What a press may change, to compare before and after.
 struct Outcome {
@@ -76,9 +43,7 @@ struct Outcome {
 // on this thread, with no memory of earlier presses on either side; the board stays.
 Outcome directAnswer(TSolveState state, std::uint16_t count)
 {
-    TBoard fields = board;
-    TSolver solver;
-    const TSolveState found = solver.press(fields, state);
+    const auto [found, fields] = freshAnswer(board, state);
     const Outcome expected{fields, found,
                            std::uint16_t(found == ssSolutionShown ? count + 1 : count),
                            found == ssSolutionShown ? QStringLiteral("solution  %1").arg(count + 1)
@@ -93,6 +58,10 @@ class SolveWorkerTest : public QObject {
 
 private:
     std::unique_ptr<TForm1> form;
+    // Searches held on the window's worker, and the worker's own search, which runs unless a
+    // test gives it a held one.
+    std::optional<HeldSearches> held;
+    SolveWorker::Search realSearch;
     QList<QUrl> pagesOpened;
     PageCatcher catcher{pagesOpened}; // no browser starts
 
@@ -106,23 +75,25 @@ private:
     // Waits for the running search's answer to be shown (long under Valgrind).
     bool answered()
     {
-        return QTest::qWaitFor([this] { return !form->solveRunning(); }, 240'000);
+        return QTest::qWaitFor([this] { return !form->analyseCommands.solveRunning(); }, 240'000);
     }
 
 private slots:
     void init()
     {
-        letGo = false;
         pagesOpened.clear();
         form = openWindow();
-        form->solveAnswerWait = TForm1::quickAnswerWait;
+        held.emplace(form->analyseCommands.solveWorker);
+        realSearch = form->analyseCommands.solveWorker.search;
+        form->analyseCommands.solveAnswerWait = AnalyseCommands::quickAnswerWait;
         form->session.mode = gmAnalyse;
     }
     void cleanup()
     {
-        letGo = true;
-        QVERIFY(!form->solveWorker->solver.cancel.requested());
+        held->letGo();
+        QVERIFY(!form->analyseCommands.solveWorker.solver.cancel.requested());
         form.reset();
+        held.reset();
     }
 
     // The press waits for the answer without handling any event, and leaves the cursor.
@@ -131,9 +102,10 @@ private slots:
         bool timerFired = false;
         QObject scope; // the timer goes with it, should the test end early
         QTimer::singleShot(0, &scope, [&] { timerFired = true; });
-        form->solveAnswerWait = std::chrono::minutes(1); // "quick" however busy the machine
+        // "quick" however busy the machine
+        form->analyseCommands.solveAnswerWait = std::chrono::minutes(1);
         press();
-        QVERIFY(!form->solveRunning());
+        QVERIFY(!form->analyseCommands.solveRunning());
         QCOMPARE(message(), QStringLiteral("solution  1"));
         QCOMPARE(fieldOf(81).digit, 2);
         QVERIFY(!timerFired);
@@ -142,10 +114,10 @@ private slots:
 
     void windowAnswersWhileTheSearchRuns()
     {
-        form->solveWorker->search = heldSearch(*form);
+        form->analyseCommands.solveWorker.search = held->search();
         const Outcome before = outcome();
         press(); // waits its 30 ms in vain
-        QVERIFY(form->solveRunning());
+        QVERIFY(form->analyseCommands.solveRunning());
         QVERIFY(busyCursor());
         QCOMPARE(outcome(), before);
         int ticks = 0;
@@ -153,9 +125,9 @@ private slots:
         connect(&timer, &QTimer::timeout, [&] { ++ticks; });
         timer.start(5);
         QTRY_VERIFY(ticks >= 3);
-        QVERIFY(form->solveRunning());
+        QVERIFY(form->analyseCommands.solveRunning());
 
-        letGo = true;
+        held->letGo();
         QVERIFY(answered());
         QCOMPARE(message(), QStringLiteral("solution  1"));
         QCOMPARE(form->session.solveState, ssSolutionShown);
@@ -189,8 +161,8 @@ private slots:
         });
         dialogCloser.start(10);
 
-        form->solveWorker->search = heldSearch(*form);
-        form->solveAnswerWait = std::chrono::milliseconds(0);
+        form->analyseCommands.solveWorker.search = held->search();
+        form->analyseCommands.solveAnswerWait = std::chrono::milliseconds(0);
         press();
         const Outcome before = outcome();
         auto *button = form->findChild<QAbstractButton *>(control);
@@ -202,7 +174,7 @@ private slots:
         QCOMPARE(form->session.mode, gmAnalyse);
         QVERIFY(!button->isChecked());
         QVERIFY(!form->showOptionsBox->isChecked()); // GO would tick it
-        QVERIFY(form->solveRunning());
+        QVERIFY(form->analyseCommands.solveRunning());
         QTest::qWait(20);
         QVERIFY(!dialogShown);
         QVERIFY(pagesOpened.isEmpty());
@@ -211,8 +183,8 @@ private slots:
     // No mode edits the board in "analyse"; even if one did, the answer would overwrite it.
     void boardTakesNoEditsWhileTheSearchRuns()
     {
-        form->solveWorker->search = heldSearch(*form);
-        form->solveAnswerWait = std::chrono::milliseconds(0);
+        form->analyseCommands.solveWorker.search = held->search();
+        form->analyseCommands.solveAnswerWait = std::chrono::milliseconds(0);
         form->showOptionsBox->setChecked(true);
         press();
         const std::array<TField, 81> before = board;
@@ -254,11 +226,11 @@ private slots:
         form->session.solutionCount = 7; // a search from the start would reset it
         const Outcome before = outcome();
         const Outcome expected = directAnswer(form->session.solveState, afterASolution ? 7 : 0);
-        form->solveWorker->search = heldSearch(*form, searchedFirst);
+        form->analyseCommands.solveWorker.search = held->search(searchedFirst);
         press();
-        QVERIFY(form->solveRunning());
+        QVERIFY(form->analyseCommands.solveRunning());
         QTest::mouseClick(form->stopButton, Qt::LeftButton);
-        QVERIFY(!form->solveRunning());
+        QVERIFY(!form->analyseCommands.solveRunning());
         QVERIFY(!busyCursor());
         QCOMPARE(message(), QStringLiteral("solve stopped"));
         Outcome after = outcome();
@@ -267,7 +239,7 @@ private slots:
         QTest::qWait(20); // a late word from the stopped search changes nothing
         QCOMPARE(message(), QStringLiteral("solve stopped"));
 
-        form->solveWorker->search = realSearch(*form);
+        form->analyseCommands.solveWorker.search = realSearch;
         press();
         QVERIFY(answered());
         QVERIFY(outcome() == expected);
@@ -278,11 +250,11 @@ private slots:
     {
         placePuzzle(*form, slowBoard);
         const Outcome before = outcome();
-        form->solveAnswerWait = std::chrono::milliseconds(0);
+        form->analyseCommands.solveAnswerWait = std::chrono::milliseconds(0);
         press();
         QTest::qWait(50);
         QTest::mouseClick(form->stopButton, Qt::LeftButton);
-        QVERIFY(!form->solveRunning());
+        QVERIFY(!form->analyseCommands.solveRunning());
         if (message() == QStringLiteral("solve stopped")) { // else it answered within 50 ms
             Outcome after = outcome();
             after.message = before.message;
@@ -306,12 +278,12 @@ private slots:
         QFETCH(QString, puzzle);
         QFETCH(int, presses);
         placePuzzle(*form, puzzle.leftJustified(81, QLatin1Char('.')).toLatin1().constData());
-        form->solveAnswerWait = std::chrono::milliseconds(0);
+        form->analyseCommands.solveAnswerWait = std::chrono::milliseconds(0);
         for (int n = 1; n <= presses; ++n) {
             const Outcome expected =
                 directAnswer(form->session.solveState, form->session.solutionCount);
             press();
-            QVERIFY(form->solveRunning());
+            QVERIFY(form->analyseCommands.solveRunning());
             QVERIFY(answered());
             QVERIFY2(outcome() == expected, qPrintable(QStringLiteral("press %1").arg(n)));
         }
@@ -321,13 +293,13 @@ private slots:
     // itself, and the event loop with status 0, which main() returns: the program's end.
     void closingDuringASearchEndsTheProgram()
     {
-        form->solveWorker->search = heldSearch(*form);
+        form->analyseCommands.solveWorker.search = held->search();
         bool rescued = false;
         QTimer watchdog;
         watchdog.setSingleShot(true);
         connect(&watchdog, &QTimer::timeout, [&] {
             rescued = true;
-            letGo = true;
+            held->letGo();
             QCoreApplication::exit(1);
         });
         watchdog.start(30'000);
@@ -339,8 +311,8 @@ private slots:
         watchdog.stop();
         QVERIFY2(!rescued, "closing the window did not end the search and the program");
         QCOMPARE(status, 0);
-        QVERIFY(!form->solveRunning());
-        QCOMPARE(heldSearches, 0);
+        QVERIFY(!form->analyseCommands.solveRunning());
+        QCOMPARE(held->running(), 0);
         QVERIFY(!form->isVisible());
     }
 };

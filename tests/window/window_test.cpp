@@ -163,11 +163,11 @@ void WindowTest::clearBoardResetsSelectionOnly()
     form->session.hoverOption = 4;
     form->session.solveState = ssSolutionShown;
     fieldOf(5) = TField{orUser, 3, digitSet(3)};
-    form->setMessage("kept");
+    form->face.setMessage("kept");
     form->setWindowTitle("Sudoku-Glomper:kept.sdk");
     form->session.game.name = QStringLiteral("kept.sdk");
 
-    form->emptyBoard();
+    form->commands.emptyBoard();
 
     QCOMPARE(fieldOf(5).digit, 0);
     QCOMPARE(fieldOf(5).options, allOptions);

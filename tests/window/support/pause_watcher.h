@@ -24,7 +24,7 @@ struct PauseWatcher {
     {
         QTest::mouseClick(form.goButton, Qt::LeftButton);
         constexpr int mostPauses = 100000; // an analysis that repeats a report waits for ever
-        for (int pause = 1; form.analysisPaused() && pause <= mostPauses; ++pause) {
+        for (int pause = 1; form.analyseCommands.analysisPaused() && pause <= mostPauses; ++pause) {
             messages << form.messageLine->text();
             if (act)
                 act(pause);

@@ -16,7 +16,7 @@ std::unique_ptr<TForm1> openWindow(const QStringList &arguments)
     auto form = std::make_unique<TForm1>(arguments);
     // Presses answer within the press however slow the build or busy the machine, so that a
     // test sees each answer at once; the tests of the worker itself set the wait they need.
-    form->solveAnswerWait = std::chrono::minutes(1);
+    form->analyseCommands.solveAnswerWait = std::chrono::minutes(1);
     form->show();
     if (!QTest::qWaitForWindowExposed(form.get()))
         qWarning("window not exposed");
@@ -30,7 +30,7 @@ void pauseAnAnalysis(TForm1 &form)
     form.session.mode = gmAnalyse;
     form.showOptionsBox->setChecked(true);
     QTest::mouseClick(form.goButton, Qt::LeftButton);
-    if (!form.analysisPaused())
+    if (!form.analyseCommands.analysisPaused())
         qFatal("the analysis did not pause");
 }
 
@@ -77,7 +77,7 @@ std::unique_ptr<QMimeData> draggedFiles(const QStringList &paths)
 
 void placePuzzle(TForm1 &form, std::string_view puzzle)
 {
-    form.emptyBoard();
+    form.commands.emptyBoard();
     for (unsigned field = 1; field <= 81 && field <= puzzle.size(); ++field)
         if (const char c = puzzle[field - 1]; c >= '1' && c <= '9')
             fieldOf(field) = TField{orOriginal, std::uint8_t(c - '0'), 0};

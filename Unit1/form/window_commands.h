@@ -1,0 +1,84 @@
+// The window's commands besides GO, "solve" and "stop" (analyse_commands.h): the mode
+// buttons, "clear", "original", "org. user", "recalculate", "show", "help" and the logo;
+// "open" and "save"; undo and redo; the clipboard; a file dropped on the window; the mouse
+// and the keys on the board; and the keyboard shortcuts that run commands.
+#pragma once
+
+#include "form/analyse_commands.h"
+#include "form/file_commands.h"
+#include "form/history.h"
+#include "form/window_face.h"
+#include "form/window_session.h"
+#include "puzzle_text.h"
+
+#include <QKeyCombination>
+
+#include <optional>
+
+class BoardWidget;
+class QDragEnterEvent;
+class QDropEvent;
+class QKeyEvent;
+class SpeedButton;
+
+// Each command that changes the board first asks the analyse commands whether it may
+// (analyseBusy), and holds a TStepRecorder while it changes the board, so that the change is
+// one step of undo.
+class WindowCommands {
+public:
+    WindowCommands(WindowFace &face, WindowSession &session, BoardWidget &boardWidget,
+                   History &history, AnalyseCommands &analyseCommands, FileCommands &fileCommands);
+
+    // Empties every field and forgets cursor, hover and solve state. Draws nothing.
+    void emptyBoard();
+
+    // A mode button ("new", "play", "analyse") pressed with the mouse button.
+    void modeButtonPressed(SpeedButton &modeButton, Qt::MouseButton mouseButton);
+    // "clear": an empty board.
+    void clear();
+    // "original": the original digits alone, with their options worked out anew.
+    void backToOriginal();
+    // "org. user": the solver's digits taken off; the original and the user's stay.
+    void backToOriginalAndUser();
+    // "recalculate": the options of the empty fields worked out anew.
+    void recalculate();
+    // "show" ticked or cleared: the options shown or hidden.
+    void showOptionsToggled();
+    void help();
+    void openLogoPage();
+    void open();
+    void save();
+
+    void undo();
+    void redo();
+    // The clipboard: a puzzle pasted from text, and the board copied as one line.
+    void pastePuzzle();
+    void copyBoard();
+    void copyOriginals();
+    // As the title bar's close button does.
+    void closeWindow();
+
+    // A mouse button pressed on the board.
+    void boardClicked(Qt::MouseButton button);
+    // A key pressed anywhere in the window: a shortcut's command, else an edit of the board
+    // or the space key of a paused analysis.
+    void keyPressed(const QKeyEvent &event);
+    // A file dragged over the window, and dropped.
+    void dragEntered(QDragEnterEvent &event);
+    void dropped(QDropEvent &event);
+
+    // The keys of the first shortcut that runs the command; none when it has none.
+    static std::optional<QKeyCombination> shortcutOf(void (WindowCommands::*command)());
+
+private:
+    bool runShortcut(const QKeyEvent &event);
+    void loadPuzzle(const TPuzzleDigits &digits);
+    void copyLine(bool originalsOnly);
+
+    WindowFace &face;
+    WindowSession &session;
+    BoardWidget &boardWidget;
+    History &history;
+    AnalyseCommands &analyseCommands;
+    FileCommands &fileCommands;
+};
