@@ -12,10 +12,11 @@ rules=(
     "game_unit/board:board/.*"
     "game_unit/solve:(board|solve)/.*"
     "game_unit/analysis:((board|analysis)/.*|view\.h)"
+    "game_unit/generate:(board|solve|analysis|generate)/.*"
     "io_unit:(board/.*|file_names\.h|game_file\.h|puzzle_text\.h)"
     "Unit1/widgets:widgets/.*"
     "Unit1/form:.*"
-    "cli:((board|analysis|solve)/.*|view\.h|file_names\.h|game_file\.h|puzzle_text\.h|version\.h|(analysis_record|commands|diagnostics|engine|input|options|output|parallel_run|record_formats|solve_presses|spooled_solutions|step_kinds)\.h)"
+    "cli:((board|analysis|solve|generate)/.*|view\.h|file_names\.h|game_file\.h|puzzle_text\.h|version\.h|(analysis_record|commands|diagnostics|engine|generate_command|input|options|output|parallel_run|record_formats|solve_presses|spooled_solutions|step_kinds)\.h)"
 )
 # A new folder needs a rule.
 for folder in game_unit/*/ Unit1/*/; do
