@@ -9,6 +9,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("sudoku-glomper"));
+    QApplication::setOrganizationName(QStringLiteral("glomper")); // where settings are kept
     QApplication::setApplicationVersion(QString::fromLatin1(programVersion));
     QGuiApplication::setDesktopFileName(QStringLiteral("net.glomper.SudokuGlomper"));
     QIcon icon = QIcon::fromTheme(QStringLiteral("sudoku-glomper"));

@@ -150,6 +150,11 @@ void TForm1::nameShortcutsInTooltips()
             button->setToolTip(button->text() + QLatin1String(" (") +
                                QKeySequence(*keys).toString(QKeySequence::NativeText) +
                                QLatin1Char(')'));
+    // "new" is where a player enters a puzzle; the program makes one with its shortcut.
+    if (const auto keys = WindowCommands::shortcutOf(&WindowCommands::newPuzzle))
+        newButton->setToolTip(
+            tr("enter a new game; %1: a new puzzle made by the program, of the grade you choose")
+                .arg(QKeySequence(*keys).toString(QKeySequence::NativeText)));
 }
 
 void TForm1::startUp(const QStringList &commandLine)

@@ -47,6 +47,9 @@ constexpr const char *pasted = "pasted";
 constexpr const char *noPuzzleInClipboard = "no puzzle in the clipboard";
 constexpr const char *copied = "copied";
 
+// A new puzzle made by the program: "new puzzle: triple".
+constexpr const char *newPuzzle = "new puzzle: ";
+
 // What screen readers call the controls that show no caption.
 constexpr const char *boardName = "board";
 constexpr const char *messageLineName = "message line";

@@ -32,6 +32,7 @@ const TShortcut shortcuts[] = {
     {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, &WindowCommands::redo},
     {Qt::CTRL | Qt::Key_Y, &WindowCommands::redo},
     {Qt::CTRL | Qt::Key_V, &WindowCommands::pastePuzzle},
+    {Qt::CTRL | Qt::Key_N, &WindowCommands::newPuzzle},
     {Qt::CTRL | Qt::Key_C, &WindowCommands::copyBoard},
     {Qt::CTRL | Qt::SHIFT | Qt::Key_C, &WindowCommands::copyOriginals},
     {Qt::CTRL | Qt::Key_O, &WindowCommands::open},
@@ -198,10 +199,20 @@ void WindowCommands::pastePuzzle()
         face.setMessage(texts::noPuzzleInClipboard);
         return;
     }
+    showNewOriginal(*puzzle, texts::pasted);
+}
+
+void WindowCommands::showNewOriginal(const TPuzzleDigits &digits, const std::string &message)
+{
     const TStepRecorder step(history);
-    loadPuzzle(*puzzle);
+    loadPuzzle(digits);
     face.setTitle();
-    face.setMessage(texts::pasted);
+    face.setMessage(message);
+}
+
+void WindowCommands::newPuzzle()
+{
+    newPuzzleCommand.ask();
 }
 
 // Copying changes nothing, so it works at any time; during a pause the message line keeps

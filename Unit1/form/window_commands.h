@@ -1,12 +1,13 @@
 // The window's commands besides GO, "solve" and "stop" (analyse_commands.h): the mode
 // buttons, "clear", "original", "org. user", "recalculate", "show", "help" and the logo;
-// "open" and "save"; undo and redo; the clipboard; a file dropped on the window; the mouse
+// "open" and "save"; undo and redo; the clipboard; a new puzzle; a file dropped on the window; the mouse
 // and the keys on the board; and the keyboard shortcuts that run commands.
 #pragma once
 
 #include "form/analyse_commands.h"
 #include "form/file_commands.h"
 #include "form/history.h"
+#include "form/new_puzzle_command.h"
 #include "form/window_face.h"
 #include "form/window_session.h"
 #include "puzzle_text.h"
@@ -53,6 +54,8 @@ public:
     void redo();
     // The clipboard: a puzzle pasted from text, and the board copied as one line.
     void pastePuzzle();
+    // A new puzzle made by the program, of the grade and symmetry the player chooses.
+    void newPuzzle();
     void copyBoard();
     void copyOriginals();
     // As the title bar's close button does.
@@ -73,6 +76,9 @@ public:
 private:
     bool runShortcut(const QKeyEvent &event);
     void loadPuzzle(const TPuzzleDigits &digits);
+    // A pasted or a new puzzle: the original game, with a new title and the message, as one
+    // step of undo.
+    void showNewOriginal(const TPuzzleDigits &digits, const std::string &message);
     void copyLine(bool originalsOnly);
 
     WindowFace &face;
@@ -81,4 +87,11 @@ private:
     History &history;
     AnalyseCommands &analyseCommands;
     FileCommands &fileCommands;
+
+public:
+    NewPuzzleCommand newPuzzleCommand{
+        face, analyseCommands,
+        [this](const TPuzzleDigits &digits, const std::string &message) {
+            showNewOriginal(digits, message);
+        }};
 };

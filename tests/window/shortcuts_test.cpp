@@ -97,6 +97,8 @@ void ShortcutsTest::tooltipsNameTheKeys()
     QCOMPARE(form->openButton->toolTip(), QStringLiteral("open (Ctrl+O)"));
     QCOMPARE(form->saveButton->toolTip(), QStringLiteral("save (Ctrl+S)"));
     QCOMPARE(form->helpButton->toolTip(), QStringLiteral("help (F1)"));
+    QVERIFY2(form->newButton->toolTip().contains("Ctrl+N: a new puzzle made by the program"),
+             qPrintable(form->newButton->toolTip()));
 }
 
 void ShortcutsTest::everyControlHasAName()
