@@ -16,39 +16,23 @@ TBoard digitsBoard(const TGivens &givens)
     return fields;
 }
 
-// Fields placed at random before the grid is completed: enough that grids differ widely,
-// few enough that they almost never contradict one another.
-constexpr unsigned randomlyPlaced = 12;
-
-// A random solution grid: a few digits at random where their peers allow them, completed by
-// the search; tried again in the rare case that they allow no completion.
+// A random solution grid: the groups on the diagonal, which share no row or column, filled
+// at random, and the rest completed by the search (such groups always leave completions).
 TGivens randomSolution(TRandomStream &random)
 {
     for (;;) {
-        TGivens placed{};
-        std::array<std::uint8_t, 81> fields;
-        for (unsigned i = 0; i < 81; ++i)
-            fields[i] = std::uint8_t(i + 1);
-        random.shuffle(fields);
-        for (unsigned i = 0; i < randomlyPlaced; ++i) {
-            const unsigned field = fields[i];
-            TOptions allowed = allOptions;
-            for (const std::uint8_t peer : peerFields[field])
-                allowed &= TOptions(~digitSet(placed[peer]));
-            std::array<std::uint8_t, 9> digits;
-            unsigned count = 0;
-            for (unsigned d = 1; d <= 9; ++d)
-                if (allowed & digitSet(d))
-                    digits[count++] = std::uint8_t(d);
-            if (count > 0)
-                placed[field] = digits[random.below(count)];
+        TGivens grid{};
+        for (unsigned group = 0; group < 3; ++group) {
+            std::array<std::uint8_t, 9> digits{1, 2, 3, 4, 5, 6, 7, 8, 9};
+            random.shuffle(digits);
+            for (unsigned i = 0; i < 9; ++i)
+                grid[9 * (3 * group + i / 3) + 3 * group + i % 3 + 1] = digits[i];
         }
-        const std::optional<TCompletionCount> grid = anyCompletion(digitsBoard(placed));
-        if (grid && grid->found == 1) {
-            TGivens solution{};
+        const std::optional<TCompletionCount> completed = anyCompletion(digitsBoard(grid));
+        if (completed && completed->found == 1) {
             for (unsigned field = 1; field <= 81; ++field)
-                solution[field] = grid->digits[field];
-            return solution;
+                grid[field] = completed->digits[field];
+            return grid;
         }
     }
 }
