@@ -69,12 +69,6 @@ TBoard boardOfGivens(const TGivens &givens)
     return fields;
 }
 
-bool hasOneSolution(const TGivens &givens)
-{
-    const std::optional<TCompletionCount> counted = countCompletions(digitsBoard(givens), 1);
-    return counted && counted->found == 1 && counted->exhausted;
-}
-
 std::optional<TGeneratedPuzzle> TPuzzleGenerator::tryOnce(const TPuzzleRequest &request,
                                                           TRandomStream &random)
 {
@@ -94,15 +88,16 @@ std::optional<TGeneratedPuzzle> TPuzzleGenerator::tryOnce(const TPuzzleRequest &
             kept.push_back(&orbit);
         }
     }
-    // A field of a kept orbit may go alone where the orbit may not.
-    if (request.minimal)
-        for (const TOrbit *orbit : kept)
-            if (anyFieldRemovable(puzzle.givens, solution, *orbit))
-                return std::nullopt;
     for (unsigned field = 1; field <= 81; ++field)
         puzzle.givenCount += puzzle.givens[field] != 0;
     if (puzzle.givenCount > request.givensMax)
         return std::nullopt;
+    // A field kept alone stays needed, as the fields emptied after it only allow more
+    // solutions; but a field of a kept orbit may go alone where the whole orbit may not.
+    if (request.minimal)
+        for (const TOrbit *orbit : kept)
+            if (anyFieldRemovable(puzzle.givens, solution, *orbit))
+                return std::nullopt;
     TBoard fields = boardOfGivens(puzzle.givens);
     puzzle.grade = gradeBoard(analyser, fields, request.maxSteps);
     if (puzzle.grade < request.easiest || puzzle.grade > request.hardest)

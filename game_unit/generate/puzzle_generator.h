@@ -53,6 +53,3 @@ private:
 // A board with the givens as the original digits, the options of the other fields worked out
 // from them: the puzzle as "open" puts it on the board.
 TBoard boardOfGivens(const std::array<std::uint8_t, 82> &givens);
-
-// True when the givens have exactly one completion.
-bool hasOneSolution(const std::array<std::uint8_t, 82> &givens);
