@@ -1,5 +1,5 @@
 // Ctrl+N: a new puzzle made by the program. A dialog asks for its grade and symmetry; the
-// puzzle is made on the maker's thread while the window answers, with a progress line that
+// puzzle is made on the maker's threads while the window answers, with a progress line that
 // can cancel it; it then becomes the original game as a pasted puzzle does.
 #pragma once
 
