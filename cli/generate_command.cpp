@@ -50,11 +50,11 @@ void reportNotFound(const TCliOptions &options, unsigned number)
             ? QString::fromLatin1(gradeName(request.easiest))
             : QStringLiteral("%1 to %2").arg(QString::fromLatin1(gradeName(request.easiest)),
                                              QString::fromLatin1(gradeName(request.hardest)));
-    reportProblem(QStringLiteral("generate: no puzzle of grade %1 found in %2 tries for puzzle %3; "
-                                 "try another grade or symmetry, or more --tries")
+    reportProblem(QStringLiteral("generate: puzzle %1: none of grade %2 within --tries %3; try "
+                                 "another grade or symmetry, or more tries")
+                      .arg(number)
                       .arg(grades)
-                      .arg(options.generate.tries)
-                      .arg(number));
+                      .arg(options.generate.tries));
 }
 
 // What each thread needs: an analyser for the grades (large, made once) and its generator.

@@ -188,8 +188,8 @@ private slots:
             const int found = int(hasty.lines().size());
             QVERIFY(found < 10);
             QCOMPARE(hasty.lines(), patient.lines().mid(0, found));
-            QVERIFY2(hasty.err.contains("no puzzle of grade trial found in 1 tries for puzzle " +
-                                        QByteArray::number(found + 1)),
+            QVERIFY2(hasty.err.contains("generate: puzzle " + QByteArray::number(found + 1) +
+                                        ": none of grade trial within --tries 1"),
                      hasty.err.constData());
         }
     }
