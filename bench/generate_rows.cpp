@@ -107,10 +107,11 @@ void registerGenerateRows(const std::string &cliPath)
              {"any", "subset-1", "subset-2", "subset-3", "subset-4", "triple", "trial", "beyond"}) {
             const bool rare = std::string(grade) == "subset-4" || std::string(grade) == "beyond";
             const bool slow = std::string(symmetry) != "none";
-            const unsigned count = rare ? 2 : slow ? 20 : 200;
+            const unsigned count = rare ? 2 : slow ? 20 : 500;
+            const char *tries = rare ? "50000" : "1000000";
             add("grade/" + std::string(grade) + "/" + symmetry, [=](benchmark::State &s) {
                 beside(s, cli, {}, count,
-                       {"--symmetry", symmetry, "--grade", grade, "--tries", "200000"}, 0, "");
+                       {"--symmetry", symmetry, "--grade", grade, "--tries", tries}, 0, "");
             });
         }
     add("j2_vs_j1", [=](benchmark::State &s) { sideBySide(s, cli, 4000); });
