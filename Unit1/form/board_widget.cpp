@@ -10,6 +10,7 @@
 #include "widgets/fonts.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -179,6 +180,15 @@ void BoardWidget::paintBoard()
 {
     drawGrid();
     drawAllFields();
+}
+
+void BoardWidget::paintBoardWith(QPainter &painter)
+{
+    std::unique_ptr<Canvas> screenCanvas = std::exchange(canvas, std::make_unique<Canvas>(painter));
+    const bool highlighted = hoverHighlighted;
+    paintBoard();
+    hoverHighlighted = highlighted;
+    canvas = std::move(screenCanvas);
 }
 
 void BoardWidget::frameField(std::uint8_t field, TColor colour)

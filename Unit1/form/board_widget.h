@@ -13,6 +13,7 @@
 #include <string>
 
 class Canvas;
+class QPainter;
 
 // Draws the window's board into the surface's image, at once, as the drawing calls come (so
 // that what an analysis step draws stays until something draws over it), and edits the board
@@ -30,6 +31,11 @@ public:
     QRect fieldRect(std::uint8_t field) const;
     // The grid and every field, as a repaint draws them.
     void paintBoard();
+    // The same drawing through an open painter, in board pixels from (0, 0): a picture or a
+    // page of the board as it stands. What an analysis step drew since (marks, crosses, a
+    // trial digit) and the hover highlight are not drawn: they are not kept in the board's
+    // state. The screen's image is left as it is.
+    void paintBoardWith(QPainter &painter);
 
     // BoardView: what an analysis step draws, and the message it writes.
     void drawField(std::uint8_t field) override;

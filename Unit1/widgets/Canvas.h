@@ -1,6 +1,9 @@
 // A drawing surface with a current pen, brush, font and position, kept between calls,
 // and the board's raster rules: a line includes its start point and
 // excludes its end point; rectangles exclude their right and bottom edge.
+// It draws on a device, each call with a painter of its own, or through a painter that is
+// already open, with that painter's scale: how a picture or a printed page gets the same
+// drawing as the screen.
 #pragma once
 
 #include <QColor>
@@ -18,6 +21,8 @@ public:
 
     // Draws on device; every drawing call schedules an update of `shown` when given.
     explicit Canvas(QPaintDevice *device, QWidget *shown = nullptr);
+    // Draws through the painter, which must stay open for the canvas's life.
+    explicit Canvas(QPainter &painter);
 
     void setPenColor(QColor colour) { penColour = colour; }
     void setPenWidth(int width) { penWidth = width; }
@@ -40,11 +45,12 @@ public:
     void textOut(int x, int y, const QString &text);
 
 private:
+    template <typename Draw> void paint(Draw draw);
     void plot(QPainter &painter, int x, int y);
-    void changed();
 
-    QPaintDevice *device;
-    QWidget *shown;
+    QPaintDevice *device = nullptr;
+    QWidget *shown = nullptr;
+    QPainter *openPainter = nullptr;
     QColor penColour = Qt::black;
     int penWidth = 1;
     QColor brushColour = Qt::white;
