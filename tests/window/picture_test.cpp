@@ -55,6 +55,13 @@ void answerDialog(TForm1 &form, const char *name, const QString &path, bool &ans
     timer->start(10);
 }
 
+bool near(QRgb p, QRgb q, int tolerance)
+{
+    return std::abs(qRed(p) - qRed(q)) <= tolerance &&
+           std::abs(qGreen(p) - qGreen(q)) <= tolerance &&
+           std::abs(qBlue(p) - qBlue(q)) <= tolerance;
+}
+
 // Pixels whose colours differ by more than the tolerance in any channel.
 int differingPixels(const QImage &a, const QImage &b, int tolerance)
 {
@@ -62,12 +69,32 @@ int differingPixels(const QImage &a, const QImage &b, int tolerance)
         return a.width() * a.height();
     int count = 0;
     for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            const int d = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                    std::abs(qBlue(p) - qBlue(q))});
-            count += d > tolerance;
-        }
+        for (int x = 0; x < a.width(); ++x)
+            count += !near(a.pixel(x, y), b.pixel(x, y), tolerance);
+    return count;
+}
+
+// Pixels of either picture with no pixel of the other near in colour among its own and its
+// eight neighbours: a glyph's edge that antialiasing shifts by a pixel counts as agreeing,
+// a stroke missing, moved or of another colour does not.
+int unmatchedPixels(const QImage &a, const QImage &b, int tolerance, QRect area = {})
+{
+    if (a.size() != b.size())
+        return a.width() * a.height();
+    if (area.isNull())
+        area = a.rect();
+    const auto matched = [&](const QImage &from, const QImage &in, int x, int y) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (in.valid(x + dx, y + dy) &&
+                    near(from.pixel(x, y), in.pixel(x + dx, y + dy), tolerance))
+                    return true;
+        return false;
+    };
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += !matched(a, b, x, y) || !matched(b, a, x, y);
     return count;
 }
 
@@ -156,28 +183,40 @@ private:
         form->boardWidget->moveCursor(fieldNr(5, 2));
     }
 
-    // The SVG and PDF pictures of the board as the window shows it.
-    void compareVectorPictures(const QImage &screen)
+    // Each field of the picture agrees with the window's within antialiasing: a glyph's
+    // edge may move by a pixel (about 35 pixels of a field at most, measured), a digit or an
+    // option missing, moved or of another colour may not; the grid agrees exactly.
+    void agreesWithTheWindow(const QImage &picture, const QImage &screen)
     {
+        QCOMPARE(picture.size(), screen.size());
+        int inFields = 0;
+        for (std::uint8_t field = 1; field <= 81; ++field) {
+            const int unmatched =
+                unmatchedPixels(picture, screen, 64, form->boardWidget->fieldRect(field));
+            QVERIFY2(unmatched <= 60, qPrintable(QStringLiteral("field %1: %2 pixels")
+                                                     .arg(field)
+                                                     .arg(unmatched)));
+            inFields += unmatched;
+        }
+        QCOMPARE(unmatchedPixels(picture, screen, 64), inFields);
+    }
+
+    // The SVG and PDF pictures of the board as the window shows it: drawn, not a raster.
+    void compareVectorPictures()
+    {
+        const QImage screen = boardPicture(*form);
         bool answered;
         exportAs(path("board.svg"), answered);
         QVERIFY(answered);
         QCOMPARE(message(), QStringLiteral("exported:board.svg"));
         const QByteArray svg = fileBytes(path("board.svg"));
-        QVERIFY(svg.contains("<text") && !svg.contains("<image")); // drawn, not a raster
-        const QImage fromSvg = renderedSvg(path("board.svg"), screen.size());
-        const int svgDifferences = differingPixels(fromSvg, screen, 96);
-        qInfo("SVG: %d of %lld pixels differ", svgDifferences, qint64(screen.width()) * screen.height());
-        QVERIFY2(svgDifferences < 400, qPrintable(QString::number(svgDifferences)));
+        QVERIFY(svg.contains("<text") && !svg.contains("<image"));
+        agreesWithTheWindow(renderedSvg(path("board.svg"), screen.size()), screen);
 
         exportAs(path("board.pdf"), answered);
         QCOMPARE(message(), QStringLiteral("exported:board.pdf"));
         QVERIFY(!fileBytes(path("board.pdf")).contains("/Subtype /Image"));
-        const QImage fromPdf = renderedPdf(path("board.pdf"), 72);
-        QCOMPARE(fromPdf.size(), screen.size());
-        const int pdfDifferences = differingPixels(fromPdf, screen, 96);
-        qInfo("PDF: %d pixels differ", pdfDifferences);
-        QVERIFY2(pdfDifferences < 400, qPrintable(QString::number(pdfDifferences)));
+        agreesWithTheWindow(renderedPdf(path("board.pdf"), 72), screen);
     }
 
 private slots:
@@ -209,14 +248,15 @@ private slots:
     void vectorPicturesAgreeWithTheWindow()
     {
         showAGameInPlay();
-        compareVectorPictures(boardPicture(*form));
+        compareVectorPictures();
     }
 
     void vectorPicturesWithoutOptions()
     {
         showAGameInPlay();
-        form->showOptionsBox->setChecked(false);
-        compareVectorPictures(boardPicture(*form));
+        QTest::mouseClick(form->showOptionsBox, Qt::LeftButton);
+        QVERIFY(!form->showOptionsBox->isChecked());
+        compareVectorPictures();
     }
 
     // While an analysis waits, the PNG keeps what the step drew; the message line keeps the
@@ -239,17 +279,22 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shownMessage");
         QTest::addColumn<QStringList>("filesAfter");
-        QTest::newRow("cancelled") << QString() << "export cancelled" << QStringList{"taken.png"};
+        // The dialog opens a folder typed into it: the command itself is given its name.
+        QTest::addColumn<bool>("throughDialog");
+        QTest::newRow("cancelled") << QString() << "export cancelled" << QStringList{"taken.png"} << true;
         QTest::newRow("unknown extension")
-            << "board.txt" << "unknown picture type: use .png, .svg or .pdf" << QStringList{"taken.png"};
+            << "board.txt" << "unknown picture type: use .png, .svg or .pdf" << QStringList{"taken.png"}
+            << true;
         QTest::newRow("missing folder")
-            << "missing/board.png" << "export error: picture not written" << QStringList{"taken.png"};
+            << "missing/board.png" << "export error: picture not written" << QStringList{"taken.png"}
+            << true;
         QTest::newRow("name of a folder")
-            << "taken.png" << "export error: picture not written" << QStringList{"taken.png"};
+            << "taken.png" << "export error: picture not written" << QStringList{"taken.png"}
+            << false;
         QTest::newRow("no extension: PNG")
-            << "board" << "exported:board.png" << QStringList{"board.png", "taken.png"};
+            << "board" << "exported:board.png" << QStringList{"board.png", "taken.png"} << true;
         QTest::newRow("upper case") << "board.SVG" << "exported:board.SVG"
-                                    << QStringList{"board.SVG", "taken.png"};
+                                    << QStringList{"board.SVG", "taken.png"} << true;
     }
 
     void refusalsAndFailures()
@@ -257,11 +302,17 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, shownMessage);
         QFETCH(QStringList, filesAfter);
+        QFETCH(bool, throughDialog);
         QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("taken.png")));
         form->setWindowTitle(QStringLiteral("unchanged"));
-        bool answered;
-        exportAs(typed.isEmpty() ? QString() : path(typed), answered);
-        QVERIFY(answered);
+        const QString typedPath = typed.isEmpty() ? QString() : path(typed);
+        if (throughDialog) {
+            bool answered;
+            exportAs(typedPath, answered);
+            QVERIFY(answered);
+        } else {
+            form->commands.pictureCommands.exportTo(typedPath);
+        }
         QCOMPARE(message(), shownMessage);
         QCOMPARE(folderFiles(), filesAfter);
         QVERIFY(QFileInfo(path("taken.png")).isDir());
