@@ -3,6 +3,7 @@
 #include "window_support.h"
 
 #include "board/board.h"
+#include "held_searches.h"
 
 #include <QDir>
 #include <QFile>
@@ -272,6 +273,31 @@ private slots:
         QCOMPARE(message(), explanation);
         const QImage exported = QImage(path("step.png")).convertToFormat(QImage::Format_RGB32);
         QCOMPARE(differingPixels(exported, boardPicture(*form), 0), 0);
+    }
+
+    // While a search of "solve" runs, the pictures show the board as it stands.
+    void exportWhileASearchRuns()
+    {
+        placePuzzle(*form, easyPuzzle);
+        form->showOptionsBox->setChecked(true);
+        form->session.mode = gmAnalyse;
+        form->boardWidget->paintBoard();
+        HeldSearches held(form->analyseCommands.solveWorker);
+        form->analyseCommands.solveWorker.search = held.search();
+        form->analyseCommands.solveAnswerWait = std::chrono::milliseconds(0);
+        QTest::mouseClick(form->solveButton, Qt::LeftButton);
+        QVERIFY(form->analyseCommands.solveRunning());
+        bool answered;
+        exportAs(path("running.png"), answered);
+        QCOMPARE(message(), QStringLiteral("exported:running.png"));
+        const QImage exported = QImage(path("running.png")).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(differingPixels(exported, boardPicture(*form), 0), 0);
+        exportAs(path("running.svg"), answered);
+        QCOMPARE(message(), QStringLiteral("exported:running.svg"));
+        agreesWithTheWindow(renderedSvg(path("running.svg"), exported.size()), exported);
+        QVERIFY(form->analyseCommands.solveRunning());
+        held.letGo();
+        QTRY_VERIFY(!form->analyseCommands.solveRunning());
     }
 
     void refusalsAndFailures_data()
