@@ -9,8 +9,9 @@
 #include "widgets/Canvas.h"
 #include "widgets/fonts.h"
 
+#include <QPainter>
+
 #include <algorithm>
-#include <utility>
 
 namespace {
 
@@ -184,11 +185,14 @@ void BoardWidget::paintBoard()
 
 void BoardWidget::paintBoardWith(QPainter &painter)
 {
-    std::unique_ptr<Canvas> screenCanvas = std::exchange(canvas, std::make_unique<Canvas>(painter));
-    const bool highlighted = hoverHighlighted;
-    paintBoard();
-    hoverHighlighted = highlighted;
-    canvas = std::move(screenCanvas);
+    painter.fillRect(rect(), Qt::white); // as the image starts
+    Canvas through(painter);
+    canvas->drawAgainOn(through);
+}
+
+std::size_t BoardWidget::keptDrawingCalls() const
+{
+    return canvas->keptCalls();
 }
 
 void BoardWidget::frameField(std::uint8_t field, TColor colour)

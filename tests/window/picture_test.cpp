@@ -3,6 +3,7 @@
 #include "window_support.h"
 
 #include "board/board.h"
+#include "form/board_geometry.h"
 #include "held_searches.h"
 
 #include <QDir>
@@ -260,19 +261,49 @@ private slots:
         compareVectorPictures();
     }
 
-    // While an analysis waits, the PNG keeps what the step drew; the message line keeps the
-    // step's explanation.
+    // While an analysis waits, every picture keeps what the step drew; the message line keeps
+    // the step's explanation.
     void exportWhileAnAnalysisWaits()
     {
         pauseAnAnalysis(*form);
         const QString explanation = message();
+        const QImage screen = boardPicture(*form);
         bool answered;
         exportAs(path("step.png"), answered);
         QVERIFY(answered);
         QVERIFY(form->analyseCommands.analysisPaused());
         QCOMPARE(message(), explanation);
         const QImage exported = QImage(path("step.png")).convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(differingPixels(exported, boardPicture(*form), 0), 0);
+        QCOMPARE(differingPixels(exported, screen, 0), 0);
+
+        exportAs(path("step.svg"), answered);
+        QCOMPARE(message(), explanation);
+        agreesWithTheWindow(renderedSvg(path("step.svg"), screen.size()), screen);
+        exportAs(path("step.pdf"), answered);
+        agreesWithTheWindow(renderedPdf(path("step.pdf"), 72), screen);
+        QVERIFY(form->analyseCommands.analysisPaused());
+    }
+
+    // What is kept to draw the board again stays about one drawing of it, however long the
+    // player goes on: the cursor moved, options hovered, digits placed and taken back.
+    void keptDrawingStaysOneBoard()
+    {
+        showAGameInPlay();
+        const std::size_t once = form->boardWidget->keptDrawingCalls();
+        const QPoint option1 = form->boardWidget->fieldRect(fieldNr(2, 2)).topLeft() +
+                               QPoint(optionOffsetX[4] + 5, optionOffsetY[4] + 8);
+        for (int round = 0; round < 30; ++round) {
+            for (int key = 0; key < 81; ++key)
+                QTest::keyClick(form.get(), Qt::Key_Right);
+            QTest::mouseMove(form->boardWidget, option1);
+            QTest::mouseMove(form->boardWidget, option1 + QPoint(30, 30));
+            form->boardWidget->drawAllFields();
+        }
+        QVERIFY2(form->boardWidget->keptDrawingCalls() <= once + 40,
+                 qPrintable(QStringLiteral("%1 calls kept, %2 at first")
+                                .arg(form->boardWidget->keptDrawingCalls())
+                                .arg(once)));
+        compareVectorPictures();
     }
 
     // While a search of "solve" runs, the pictures show the board as it stands.
@@ -372,7 +403,9 @@ private slots:
     {
         QFETCH(bool, show);
         showAGameInPlay();
-        form->showOptionsBox->setChecked(show);
+        if (!show)
+            QTest::mouseClick(form->showOptionsBox, Qt::LeftButton); // "show" cleared
+        QCOMPARE(form->showOptionsBox->isChecked(), show);
         form->session.game.name = QStringLiteral("easy.sdk");
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
