@@ -41,6 +41,7 @@ bool writeSvg(BoardWidget &boardWidget, QIODevice &file, const QString &title)
     svg.setSize(boardWidget.size());
     svg.setViewBox(QRect(QPoint(0, 0), boardWidget.size()));
     svg.setTitle(title);
+    svg.setResolution(96); // a board pixel is a CSS pixel: 100 % in a browser
     QPainter painter;
     if (!painter.begin(&svg))
         return false;
