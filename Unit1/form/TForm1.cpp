@@ -155,6 +155,14 @@ void TForm1::nameShortcutsInTooltips()
         newButton->setToolTip(
             tr("enter a new game; %1: a new puzzle made by the program, of the grade you choose")
                 .arg(QKeySequence(*keys).toString(QKeySequence::NativeText)));
+    // Printing and exporting have no button: the caption over "open" and "save" names them.
+    const auto printKeys = WindowCommands::shortcutOf(&WindowCommands::printBoard);
+    const auto exportKeys = WindowCommands::shortcutOf(&WindowCommands::exportPicture);
+    if (printKeys && exportKeys)
+        gameCaption->setToolTip(
+            tr("%1: print the board; %2: export it as a picture (PNG, SVG or PDF)")
+                .arg(QKeySequence(*printKeys).toString(QKeySequence::NativeText),
+                     QKeySequence(*exportKeys).toString(QKeySequence::NativeText)));
 }
 
 void TForm1::startUp(const QStringList &commandLine)

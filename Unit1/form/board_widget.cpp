@@ -9,6 +9,8 @@
 #include "widgets/Canvas.h"
 #include "widgets/fonts.h"
 
+#include <QPainter>
+
 #include <algorithm>
 
 namespace {
@@ -179,6 +181,18 @@ void BoardWidget::paintBoard()
 {
     drawGrid();
     drawAllFields();
+}
+
+void BoardWidget::paintBoardWith(QPainter &painter)
+{
+    painter.fillRect(rect(), Qt::white); // as the image starts
+    Canvas through(painter);
+    canvas->drawAgainOn(through);
+}
+
+std::size_t BoardWidget::keptDrawingCalls() const
+{
+    return canvas->keptCalls();
 }
 
 void BoardWidget::frameField(std::uint8_t field, TColor colour)

@@ -13,6 +13,7 @@
 #include <string>
 
 class Canvas;
+class QPainter;
 
 // Draws the window's board into the surface's image, at once, as the drawing calls come (so
 // that what an analysis step draws stays until something draws over it), and edits the board
@@ -30,6 +31,13 @@ public:
     QRect fieldRect(std::uint8_t field) const;
     // The grid and every field, as a repaint draws them.
     void paintBoard();
+    // What the board shows, drawn again through an open painter by the same drawing calls,
+    // in board pixels from (0, 0): a picture or a page of the board as it stands, with what an
+    // analysis step drew, the cursor and the hover highlight. The screen is left as it is.
+    void paintBoardWith(QPainter &painter);
+    // How many drawing calls are kept for that: about one drawing of the board, however long
+    // the board has been drawn on.
+    std::size_t keptDrawingCalls() const;
 
     // BoardView: what an analysis step draws, and the message it writes.
     void drawField(std::uint8_t field) override;

@@ -47,6 +47,19 @@ constexpr const char *pasted = "pasted";
 constexpr const char *noPuzzleInClipboard = "no puzzle in the clipboard";
 constexpr const char *copied = "copied";
 
+// Printing the board and exporting it as a picture: "exported:board.svg".
+constexpr const char *exportTitle = "export picture";
+constexpr const char *pictureFilter = "pictures (*.png *.svg *.pdf)";
+constexpr const char *pictureExtension = "png";
+constexpr const char *exported = "exported:";
+constexpr const char *exportCancelled = "export cancelled";
+constexpr const char *unknownPictureType = "unknown picture type: use .png, .svg or .pdf";
+constexpr const char *exportError = "export error: picture not written";
+constexpr const char *untitledGame = "Sudoku";
+constexpr const char *printed = "printed";
+constexpr const char *printCancelled = "print cancelled";
+constexpr const char *printError = "print error";
+
 // A new puzzle made by the program: "new puzzle: triple".
 constexpr const char *newPuzzle = "new puzzle: ";
 

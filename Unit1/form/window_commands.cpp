@@ -37,6 +37,8 @@ const TShortcut shortcuts[] = {
     {Qt::CTRL | Qt::SHIFT | Qt::Key_C, &WindowCommands::copyOriginals},
     {Qt::CTRL | Qt::Key_O, &WindowCommands::open},
     {Qt::CTRL | Qt::Key_S, &WindowCommands::save},
+    {Qt::CTRL | Qt::Key_P, &WindowCommands::printBoard},
+    {Qt::CTRL | Qt::Key_E, &WindowCommands::exportPicture},
     {QKeyCombination(Qt::Key_F1), &WindowCommands::help},
     {Qt::CTRL | Qt::Key_Q, &WindowCommands::closeWindow},
 };
@@ -232,6 +234,16 @@ void WindowCommands::copyBoard()
 void WindowCommands::copyOriginals()
 {
     copyLine(true);
+}
+
+void WindowCommands::printBoard()
+{
+    pictureCommands.print();
+}
+
+void WindowCommands::exportPicture()
+{
+    pictureCommands.exportPicture();
 }
 
 void WindowCommands::closeWindow()

@@ -1,6 +1,6 @@
 // The window's commands besides GO, "solve" and "stop" (analyse_commands.h): the mode
 // buttons, "clear", "original", "org. user", "recalculate", "show", "help" and the logo;
-// "open" and "save"; undo and redo; the clipboard; a new puzzle; a file dropped on the window; the mouse
+// "open" and "save"; undo and redo; the clipboard; a new puzzle; printing and exporting the board; a file dropped on the window; the mouse
 // and the keys on the board; and the keyboard shortcuts that run commands.
 #pragma once
 
@@ -8,6 +8,7 @@
 #include "form/file_commands.h"
 #include "form/history.h"
 #include "form/new_puzzle_command.h"
+#include "form/picture_commands.h"
 #include "form/window_face.h"
 #include "form/window_session.h"
 #include "puzzle_text.h"
@@ -58,6 +59,9 @@ public:
     void newPuzzle();
     void copyBoard();
     void copyOriginals();
+    // The board printed, or exported as a picture: at any time, as copying.
+    void printBoard();
+    void exportPicture();
     // As the title bar's close button does.
     void closeWindow();
 
@@ -94,4 +98,5 @@ public:
         [this](const TPuzzleDigits &digits, const std::string &message) {
             showNewOriginal(digits, message);
         }};
+    PictureCommands pictureCommands{face, session, boardWidget, analyseCommands};
 };

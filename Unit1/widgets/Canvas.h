@@ -1,12 +1,21 @@
 // A drawing surface with a current pen, brush, font and position, kept between calls,
 // and the board's raster rules: a line includes its start point and
 // excludes its end point; rectangles exclude their right and bottom edge.
+// It draws on a device, each call with a painter of its own, or through a painter that is
+// already open, with that painter's scale. A canvas on a device keeps the calls that drew
+// what the device shows, so that they can be drawn again through another canvas: how a
+// picture or a printed page gets the same drawing as the screen, marks of an analysis step
+// included. A call drawn over whole by a later one is forgotten, so that what is kept stays
+// about as much as one drawing of the board.
 #pragma once
 
 #include <QColor>
 #include <QFont>
 #include <QPoint>
 #include <QRect>
+#include <QString>
+
+#include <vector>
 
 class QPaintDevice;
 class QPainter;
@@ -18,6 +27,8 @@ public:
 
     // Draws on device; every drawing call schedules an update of `shown` when given.
     explicit Canvas(QPaintDevice *device, QWidget *shown = nullptr);
+    // Draws through the painter, which must stay open for the canvas's life.
+    explicit Canvas(QPainter &painter);
 
     void setPenColor(QColor colour) { penColour = colour; }
     void setPenWidth(int width) { penWidth = width; }
@@ -39,12 +50,39 @@ public:
     // The text with its cell's top-left corner at (x, y).
     void textOut(int x, int y, const QString &text);
 
-private:
-    void plot(QPainter &painter, int x, int y);
-    void changed();
+    // Draws again through the other canvas, in order, the kept calls that drew what this
+    // canvas's device shows.
+    void drawAgainOn(Canvas &other) const;
+    // How many calls are kept.
+    std::size_t keptCalls() const { return kept.size(); }
 
-    QPaintDevice *device;
-    QWidget *shown;
+private:
+    struct State {
+        QColor penColour;
+        int penWidth;
+        QColor brushColour;
+        BrushStyle brushStyle;
+        QFont textFont;
+        QColor fontColour;
+    };
+    // One drawing call, with the state it drew with; bounds: the pixels it may touch; covers:
+    // those it paints over whole.
+    struct Call {
+        enum Kind { filled, outlined, drawnLine, written } kind;
+        State state;
+        QPoint from, to; // fill and rectangle: the corners x1, y1 and x2, y2
+        QString text;
+        QRect bounds, covers;
+    };
+    State state() const;
+    void keep(Call call);
+
+    template <typename Draw> void paint(Draw draw);
+    void plot(QPainter &painter, int x, int y);
+
+    QPaintDevice *device = nullptr;
+    QWidget *shown = nullptr;
+    QPainter *openPainter = nullptr;
     QColor penColour = Qt::black;
     int penWidth = 1;
     QColor brushColour = Qt::white;
@@ -52,4 +90,5 @@ private:
     QFont textFont;
     QColor fontColour = Qt::black;
     QPoint position;
+    std::vector<Call> kept;
 };
