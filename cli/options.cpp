@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <random>
 #include <thread>
 
 namespace {
@@ -171,12 +170,6 @@ std::optional<std::uint64_t> seedNamed(const QString &text)
     return ok ? std::optional<std::uint64_t>(seed) : std::nullopt;
 }
 
-std::uint64_t randomSeed()
-{
-    std::random_device device;
-    return std::uint64_t(device()) << 32 | device();
-}
-
 // generate's count, seed, tries and the request its puzzles answer.
 std::optional<TCliOptions> withGenerateOptions(const QCommandLineParser &parser, TCliOptions o)
 {
@@ -230,7 +223,7 @@ std::optional<TCliOptions> withGenerateOptions(const QCommandLineParser &parser,
         g.request.givensMax = *givens;
     }
     const auto seed = parser.isSet(seedOption) ? seedNamed(parser.value(seedOption))
-                                               : std::optional<std::uint64_t>(randomSeed());
+                                               : std::optional<std::uint64_t>(TRandomStream::freshSeed());
     if (!seed)
         return usageError(QStringLiteral("--seed takes a whole number from 0 to 18446744073709551615"));
     g.seed = *seed;

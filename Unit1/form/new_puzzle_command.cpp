@@ -5,19 +5,12 @@
 
 #include <QProgressDialog>
 
-#include <random>
 
 namespace {
 
 // How long a making may take before its progress shows: most puzzles come sooner.
 constexpr int progressDelay = 400; // ms
 constexpr int progressInterval = 100; // ms
-
-std::uint64_t randomSeed()
-{
-    std::random_device device;
-    return std::uint64_t(device()) << 32 | device();
-}
 
 } // namespace
 
@@ -59,7 +52,7 @@ void NewPuzzleCommand::ask()
     }
     NewPuzzleDialog dialog(&face.window);
     if (dialog.exec() == QDialog::Accepted)
-        make(dialog.request(), randomSeed());
+        make(dialog.request(), TRandomStream::freshSeed());
 }
 
 void NewPuzzleCommand::make(const TPuzzleRequest &request, std::uint64_t seed)

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <random>
 #include <utility>
 
 class TRandomStream {
@@ -16,6 +17,13 @@ public:
         std::uint64_t mix = seed ^ (index * 0xD1B54A32D192ED03u);
         for (std::uint64_t &word : state)
             word = splitMix(mix);
+    }
+
+    // A seed drawn from the system's entropy, for a run that was given none.
+    static std::uint64_t freshSeed()
+    {
+        std::random_device device;
+        return std::uint64_t(device()) << 32 | device();
     }
 
     std::uint64_t next()

@@ -38,23 +38,25 @@ int givenCount(const QByteArray &puzzle)
     return int(81 - puzzle.count('.'));
 }
 
-// count's verdict for each line of the input, in order.
-QStringList verdicts(const QList<QByteArray> &puzzles)
+// One field of each JSON object the command writes for the puzzles, in order.
+QStringList answers(const char *command, const char *field, const QList<QByteArray> &puzzles)
 {
-    const CliRun run = runCli({"count", "--format", "json", "-j", "2"}, puzzles.join('\n') + '\n');
+    const CliRun run = runCli({command, "--format", "json", "-j", "2"}, puzzles.join('\n') + '\n');
     QStringList list;
     for (const QJsonObject &object : run.json())
-        list << object["verdict"].toString();
+        list << object[field].toString();
     return list;
+}
+
+// count's verdict and analyse's grade of each puzzle.
+QStringList verdicts(const QList<QByteArray> &puzzles)
+{
+    return answers("count", "verdict", puzzles);
 }
 
 QStringList grades(const QList<QByteArray> &puzzles)
 {
-    const CliRun run = runCli({"analyse", "--format", "json", "-j", "2"}, puzzles.join('\n') + '\n');
-    QStringList list;
-    for (const QJsonObject &object : run.json())
-        list << object["grade"].toString();
-    return list;
+    return answers("analyse", "grade", puzzles);
 }
 
 // The puzzle with each of its givens taken away in turn.
