@@ -6,6 +6,8 @@
 
 #include <QJsonObject>
 
+#include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <map>
 #include <memory>
@@ -93,8 +95,10 @@ bool runInTurn(const TCliOptions &options)
     return true;
 }
 
-// The numbers go to the threads in turn, a few ahead of the one written next, and are
-// written in order by the thread that called.
+// The numbers go to the threads in turn, a few dozen ahead of the one written next, and are
+// written in order by the thread that called. That thread is woken when a run of puzzles in
+// order is ready, or after a few milliseconds with what is ready then: a wake for every quick
+// puzzle would take a core from the threads that make them.
 class TSideBySide {
 public:
     explicit TSideBySide(const TCliOptions &options) : options(options)
@@ -110,35 +114,54 @@ public:
             quit = true;
         }
         cancel.request(); // the puzzles in hand are not wanted any more
-        changed.notify_all();
+        roomToMake.notify_all();
         for (std::thread &thread : threads)
             thread.join();
     }
 
     bool run()
     {
-        for (unsigned number = 1; number <= options.generate.count; ++number) {
-            std::unique_lock<std::mutex> held(lock);
-            changed.wait(held, [&] { return made.count(number) != 0; });
-            const std::optional<TGeneratedPuzzle> puzzle = made[number];
-            made.erase(number);
-            written = number;
-            held.unlock();
-            changed.notify_all();
-            if (!writeMade(options, number, puzzle))
-                return false;
+        const unsigned count = options.generate.count;
+        for (unsigned number = 1; number <= count;) {
+            std::vector<std::optional<TGeneratedPuzzle>> ready;
+            {
+                std::unique_lock<std::mutex> held(lock);
+                readyToWrite.wait_for(held, wakeAfter, [&] { return runReady(); });
+                for (auto found = made.find(number); found != made.end() && found->first == number;
+                     found = made.erase(found), ++number)
+                    ready.push_back(std::move(found->second));
+                written = number - 1;
+            }
+            roomToMake.notify_all();
+            for (std::size_t i = 0; i < ready.size(); ++i)
+                if (!writeMade(options, number - unsigned(ready.size()) + unsigned(i), ready[i]))
+                    return false;
         }
         return true;
     }
 
 private:
+    static constexpr unsigned runLength = 16;
+    static constexpr std::chrono::milliseconds wakeAfter{5};
+
+    // True when the puzzles from the next to write on are ready, runLength of them or all
+    // that are left. Under the lock.
+    bool runReady() const
+    {
+        const unsigned last = std::min(written + runLength, options.generate.count);
+        unsigned number = written + 1;
+        for (auto found = made.find(number); found != made.end() && found->first == number; ++found)
+            ++number;
+        return number > last;
+    }
+
     void work()
     {
         const auto maker = std::make_unique<TMaker>();
-        const unsigned ahead = 4 * options.jobs;
+        const unsigned ahead = 2 * runLength * options.jobs;
         std::unique_lock<std::mutex> held(lock);
         for (;;) {
-            changed.wait(held, [&] {
+            roomToMake.wait(held, [&] {
                 return quit || (next <= options.generate.count && next <= written + ahead);
             });
             if (quit)
@@ -148,16 +171,18 @@ private:
             std::optional<TGeneratedPuzzle> puzzle = maker->make(options.generate, number, &cancel);
             held.lock();
             made.emplace(number, std::move(puzzle));
-            changed.notify_all();
+            if (runReady())
+                readyToWrite.notify_one();
         }
     }
 
     const TCliOptions &options;
     TCancelFlag cancel;
     std::mutex lock;
-    std::condition_variable changed;
+    std::condition_variable readyToWrite; // the calling thread waits for puzzles to write
+    std::condition_variable roomToMake;   // the threads wait for numbers to make
     unsigned next = 1;    // the next number to make
-    unsigned written = 0; // numbers up to it are written
+    unsigned written = 0; // numbers up to it are taken to be written
     std::map<unsigned, std::optional<TGeneratedPuzzle>> made;
     bool quit = false;
     std::vector<std::thread> threads;

@@ -33,7 +33,7 @@ TGrade gradeOfStep(TStepKind kind, unsigned setSize)
     }
 }
 
-TGrade gradeBoard(TAnalyser &analyser, TBoard &fields, unsigned maxSteps)
+TGrade gradeBoard(TAnalyser &analyser, TBoard &fields, unsigned maxSteps, TGrade enough)
 {
     TGrade hardest = TGrade::none;
     bool solved = false;
@@ -45,6 +45,8 @@ TGrade gradeBoard(TAnalyser &analyser, TBoard &fields, unsigned maxSteps)
             continue;
         }
         hardest = std::max(hardest, gradeOfStep(step->kind, step->setSize));
+        if (hardest > enough)
+            return hardest;
         if (!step->hasAfter()) // insufficient options: the analysis cannot go on
             return TGrade::beyond;
         if (++steps >= maxSteps)

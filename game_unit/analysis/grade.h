@@ -33,5 +33,8 @@ std::optional<TGrade> gradeNamed(std::string_view name);
 TGrade gradeOfStep(TStepKind kind, unsigned setSize);
 
 // Runs the analysis on the board (digits and options as GO finds them, left as the analysis
-// leaves them) with GO pressed at every pause, ended after maxSteps steps: the grade.
-TGrade gradeBoard(TAnalyser &analyser, TBoard &fields, unsigned maxSteps);
+// leaves them) with GO pressed at every pause, ended after maxSteps steps: the grade. Ended
+// too at the first step harder than `enough`, whose grade it gives: for one who only wants to
+// know whether the grade is above that.
+TGrade gradeBoard(TAnalyser &analyser, TBoard &fields, unsigned maxSteps,
+                  TGrade enough = TGrade::beyond);

@@ -1,6 +1,9 @@
 #include "generate/puzzle_generator.h"
 
+#include "board/numbering.h"
 #include "solve/completion_count.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -37,6 +40,38 @@ TGivens randomSolution(TRandomStream &random)
     }
 }
 
+// Each field's twenty peers: the other fields of its row, column and group.
+constexpr std::array<std::array<std::uint8_t, 20>, 82> makePeers()
+{
+    std::array<std::array<std::uint8_t, 20>, 82> peers{};
+    for (unsigned field = 1; field <= 81; ++field) {
+        unsigned n = 0;
+        for (unsigned other = 1; other <= 81; ++other)
+            if (other != field && (fieldRow(other) == fieldRow(field) ||
+                                   fieldColumn(other) == fieldColumn(field) ||
+                                   groupOfField(other) == groupOfField(field)))
+                peers[field][n++] = std::uint8_t(other);
+    }
+    return peers;
+}
+constexpr std::array<std::array<std::uint8_t, 20>, 82> peers = makePeers();
+
+// True when the givens of each emptied field's peers leave it only its digit of the solution:
+// the puzzle before is then found again by that alone. Most fields emptied early are, and
+// this is far quicker than a search.
+bool forcedByPeers(const TGivens &fewer, const TGivens &solution, const TOrbit &emptied)
+{
+    constexpr unsigned allDigits = 0x3FE; // bits 1..9
+    for (const std::uint8_t field : emptied) {
+        unsigned seen = 0;
+        for (const std::uint8_t peer : peers[field])
+            seen |= 1u << fewer[peer];
+        if ((seen & allDigits) != (allDigits & ~(1u << solution[field])))
+            return false;
+    }
+    return true;
+}
+
 // True when the puzzle, whose only solution is given, keeps that one solution with the
 // fields emptied.
 bool staysUnique(const TGivens &givens, const TGivens &solution, const TOrbit &emptied)
@@ -44,7 +79,8 @@ bool staysUnique(const TGivens &givens, const TGivens &solution, const TOrbit &e
     TGivens fewer = givens;
     for (const std::uint8_t field : emptied)
         fewer[field] = 0;
-    return !otherCompletionExists(digitsBoard(fewer), solution, emptied);
+    return forcedByPeers(fewer, solution, emptied) ||
+           !otherCompletionExists(digitsBoard(fewer), solution, emptied);
 }
 
 // True when a field of the orbit can go alone: the puzzle, which keeps the whole orbit, is
@@ -55,6 +91,41 @@ bool anyFieldRemovable(const TGivens &givens, const TGivens &solution, const TOr
         if (staysUnique(givens, solution, {field}))
             return true;
     return false;
+}
+
+// True when the request asks only for grades of subsets of two to four fields. Puzzles emptied
+// area by area stall more often with an area nearly empty, where only the larger subsets
+// find something (in an area of five open fields a quad is a hidden single seen the other
+// way round): of such puzzles, twice as many need triples of fields and eight times as many
+// quads, but fewer need a trial.
+bool asksForLargerSubsets(const TPuzzleRequest &request)
+{
+    return request.easiest >= TGrade::subset2 && request.hardest <= TGrade::subset4;
+}
+
+// Orders the orbits area by area: the 27 rows, columns and groups in a random order, an orbit
+// where the first of them that holds one of its fields comes, orbits of one area in the order
+// they had.
+void orderByAreas(std::vector<TOrbit> &orbits, TRandomStream &random)
+{
+    std::array<std::uint8_t, 27> areas{};
+    for (std::uint8_t area = 0; area < 27; ++area)
+        areas[area] = area;
+    random.shuffle(areas);
+    std::array<std::uint8_t, 27> rank{};
+    for (std::uint8_t i = 0; i < 27; ++i)
+        rank[areas[i]] = i;
+    const auto firstArea = [&](const TOrbit &orbit) {
+        unsigned first = 27;
+        for (const std::uint8_t field : orbit)
+            first = std::min({first, unsigned(rank[fieldRow(field) - 1u]),
+                              unsigned(rank[9 + fieldColumn(field) - 1u]),
+                              unsigned(rank[18 + groupOfField(field) - 1u])});
+        return first;
+    };
+    std::stable_sort(orbits.begin(), orbits.end(), [&](const TOrbit &a, const TOrbit &b) {
+        return firstArea(a) < firstArea(b);
+    });
 }
 
 } // namespace
@@ -79,6 +150,8 @@ std::optional<TGeneratedPuzzle> TPuzzleGenerator::tryOnce(const TPuzzleRequest &
     std::vector<TOrbit> orbits = orbitsOf(puzzle.symmetry);
     for (std::size_t i = orbits.size(); i > 1; --i)
         std::swap(orbits[i - 1], orbits[random.below(unsigned(i))]);
+    if (asksForLargerSubsets(request))
+        orderByAreas(orbits, random);
     std::vector<const TOrbit *> kept;
     for (const TOrbit &orbit : orbits) {
         if (staysUnique(puzzle.givens, solution, orbit)) {
@@ -99,7 +172,7 @@ std::optional<TGeneratedPuzzle> TPuzzleGenerator::tryOnce(const TPuzzleRequest &
             if (anyFieldRemovable(puzzle.givens, solution, *orbit))
                 return std::nullopt;
     TBoard fields = boardOfGivens(puzzle.givens);
-    puzzle.grade = gradeBoard(analyser, fields, request.maxSteps);
+    puzzle.grade = gradeBoard(analyser, fields, request.maxSteps, request.hardest);
     if (puzzle.grade < request.easiest || puzzle.grade > request.hardest)
         return std::nullopt;
     return puzzle;

@@ -1,6 +1,7 @@
 // New puzzles: a random solution grid, emptied field by field (orbit by orbit of a symmetry)
-// for as long as the puzzle keeps its one solution, then graded by the step-by-step
-// analysis; a puzzle that misses what was asked is dropped and the next one tried.
+// in a random order, or area by area where that makes what was asked likelier, for as long as
+// the puzzle keeps its one solution, then graded by the step-by-step analysis; a puzzle that
+// misses what was asked is dropped and the next one tried.
 #pragma once
 
 #include "analysis/grade.h"

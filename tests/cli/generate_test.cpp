@@ -97,6 +97,9 @@ private slots:
         QTest::addRow("subset-2, mirror") << QStringList{"--seed", "3", "--grade", "subset-2",
                                                          "--symmetry", "mirror"}
                                           << QStringList{"subset-2"} << "mirror" << true;
+        QTest::addRow("subset-4, none") << QStringList{"--seed", "9", "--grade", "subset-4",
+                                                       "--symmetry", "none"}
+                                        << QStringList{"subset-4"} << "none" << true;
         QTest::addRow("triple, diagonal") << QStringList{"--seed", "4", "--grade", "triple",
                                                          "--symmetry", "diagonal"}
                                           << QStringList{"triple"} << "diagonal" << true;
