@@ -286,6 +286,57 @@ private slots:
         QVERIFY(run.out.contains("break-inside: avoid"));
     }
 
+    // The PDF walkthrough: every step under its heading, in order, two a page, with its find's
+    // message; the contents send each step to the page it is on.
+    void thePdfHasTheStepsOnThePagesItsContentsName()
+    {
+        const QByteArray puzzle = puzzleLine("sudoku_exchange_diabolical_500.txt");
+        QTemporaryDir dir;
+        const QString file = writeFile(dir, "puzzle.txt", puzzle + '\n');
+        const QStringList expected = analyseMessages({file});
+        const qsizetype steps = expected.size() - 1;
+        QVERIFY(steps > 20);
+        const QString pdf = dir.filePath("walk.pdf");
+        const CliRun run = runCli({"explain", "--format", "pdf", "-o", pdf, file});
+        QCOMPARE(run.exitCode, 0);
+        const QStringList pages = pdfPages(pdf);
+        QVERIFY(!pages.isEmpty());
+
+        static const QRegularExpression heading(QString::fromUtf8("Step (\\d+) \u00b7 "));
+        QMap<int, int> pageOfStep; // 1-based pages
+        QList<int> order;
+        for (int p = 0; p < pages.size(); ++p)
+            for (auto m = heading.globalMatch(pages[p]); m.hasNext();) {
+                const int step = m.next().captured(1).toInt();
+                order << step;
+                pageOfStep[step] = p + 1;
+                QVERIFY2(pages[p].simplified().contains(expected[step - 1].simplified()),
+                         qPrintable(QString("step %1's message on page %2").arg(step).arg(p + 1)));
+            }
+        QList<int> all;
+        for (int i = 1; i <= steps; ++i)
+            all << i;
+        QCOMPARE(order, all);
+        for (int i = 1; i <= steps; ++i)
+            QCOMPARE(pageOfStep[i] - pageOfStep[1], (i - 1) / 2);
+        QCOMPARE(pages.size(), pageOfStep[int(steps)] + 1); // and the end's page
+        QVERIFY(pages.back().simplified().contains(expected.back()));
+
+        // The contents, on the pages before the first step's.
+        QString contents;
+        for (int p = 0; p < pageOfStep[1] - 1; ++p)
+            contents += pages[p];
+        static const QRegularExpression entry(R"re((\d+) \(p\. (\d+)\))re");
+        QList<int> listed;
+        for (auto m = entry.globalMatch(contents.simplified()); m.hasNext();) {
+            const auto e = m.next();
+            listed << e.captured(1).toInt();
+            QCOMPARE(e.captured(2).toInt(), pageOfStep[e.captured(1).toInt()]);
+        }
+        std::sort(listed.begin(), listed.end());
+        QCOMPARE(listed, all);
+    }
+
     // The pictures of the pauses against the window's board at the same pauses of the same
     // analysis: the first find and the board after it, and a trial's find with its crosses,
     // marks and red trial digit, and the end.
