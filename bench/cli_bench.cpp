@@ -23,6 +23,8 @@
 #include <time.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -185,6 +187,110 @@ void sideBySide(benchmark::State &state, const std::string &file,
     state.counters["speedup"] = one / many;
 }
 
+// A file of the puzzles in a fresh temporary folder; its path.
+std::string temporaryPuzzles(const std::string &name, const std::vector<std::string> &puzzles)
+{
+    static std::string folder;
+    if (folder.empty()) {
+        char pattern[] = "/tmp/cli_bench.XXXXXX";
+        folder = mkdtemp(pattern) ? pattern : "/tmp";
+    }
+    const std::string path = folder + '/' + name;
+    std::ofstream out(path);
+    for (const std::string &puzzle : puzzles)
+        out << puzzle << '\n';
+    return path;
+}
+
+// The steps of the GO analysis of a puzzle, GO pressed at every pause.
+unsigned analysisSteps(const std::string &puzzle)
+{
+    loadBoard(puzzle, true);
+    TAnalysis analysis(testAnalyser(), board);
+    unsigned steps = 0;
+    while (const TAnalysisStep *step = analysis.next()) {
+        if (step->isEnd())
+            continue;
+        if (++steps >= 10000)
+            analysis.stop();
+    }
+    return steps;
+}
+
+// explain of the puzzle of a set whose analysis takes the most steps, as HTML and as PDF: a
+// document with a board drawn at every pause. The forum's hardest end "beyond" within 27
+// steps; the longest analyses of the sets (over a hundred steps, some 270 pauses) are among
+// the magic tour's. The best of a few rounds, in processor time (seconds) and wall-clock time.
+void explainLongest(benchmark::State &state, const std::string &set, const std::string &format)
+{
+    std::string longest;
+    unsigned most = 0;
+    for (const std::string &puzzle : readPuzzles(set))
+        if (const unsigned steps = analysisSteps(puzzle); steps > most) {
+            most = steps;
+            longest = puzzle;
+        }
+    const std::string input = temporaryPuzzles("longest.txt", {longest});
+    const std::string output = input + "." + format;
+    const std::vector<std::string> arguments{"explain", "--format", format, "-o", output, input};
+    double seconds = 1e9, wall = 1e9;
+    for (auto _ : state) {
+        for (int round = 0; round < rounds; ++round) {
+            seconds = std::min(seconds, runCli(arguments));
+            wall = std::min(wall, wallSeconds(arguments));
+        }
+        state.SetIterationTime(seconds);
+    }
+    std::remove(output.c_str());
+    state.counters["steps"] = most; // a step has two pauses, the find and the board after it
+    state.counters["cpu_s"] = seconds;
+    state.counters["wall_s"] = wall;
+}
+
+// sheet of 1,000 puzzles (the first 500 of the easy and the hard sets), four a page, with
+// and without the solutions' pages.
+void sheetOfThousand(benchmark::State &state, bool solutions)
+{
+    std::vector<std::string> puzzles = readPuzzles("sudoku_exchange_easy_500.txt");
+    for (const std::string &puzzle : readPuzzles("sudoku_exchange_hard_500.txt"))
+        puzzles.push_back(puzzle);
+    const std::string input = temporaryPuzzles("thousand.txt", puzzles);
+    const std::string output = input + ".pdf";
+    std::vector<std::string> arguments{"sheet", "--per-page", "4", "-o", output, input};
+    if (solutions)
+        arguments.push_back("--solutions");
+    double seconds = 1e9, wall = 1e9;
+    for (auto _ : state) {
+        for (int round = 0; round < rounds; ++round) {
+            seconds = std::min(seconds, runCli(arguments));
+            wall = std::min(wall, wallSeconds(arguments));
+        }
+        state.SetIterationTime(seconds);
+    }
+    std::remove(output.c_str());
+    state.counters["puzzles"] = double(puzzles.size());
+    state.counters["cpu_s"] = seconds;
+    state.counters["wall_s"] = wall;
+}
+
+void registerDocuments()
+{
+    auto add = [](const std::string &name, auto run) {
+        benchmark::RegisterBenchmark(name.c_str(), run)
+            ->Iterations(1)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    };
+    for (const char *set : {"tdoku_forum_hardest_1106.txt", "tdoku_magictour_top1465_sample300.txt"})
+        for (const char *format : {"html", "pdf"}) {
+            const std::string name = std::string(set).substr(0, std::string(set).size() - 4);
+            add(std::string("explain/") + format + "/longest/" + name,
+                [set, format](benchmark::State &s) { explainLongest(s, set, format); });
+        }
+    add("sheet/1000_puzzles", [](benchmark::State &s) { sheetOfThousand(s, false); });
+    add("sheet/1000_puzzles_solutions", [](benchmark::State &s) { sheetOfThousand(s, true); });
+}
+
 bool startsWith(const std::string &text, const char *start)
 {
     return text.rfind(start, 0) == 0;
@@ -242,6 +348,7 @@ int main(int argc, char **argv)
     for (const std::string &file : puzzleFileNames())
         registerFile(file);
     registerGenerateRows(CLI_PATH);
+    registerDocuments();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

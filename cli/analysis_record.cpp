@@ -22,7 +22,8 @@ TStep recordStep(const TBoard &fields, const TAnalysisStep &step)
 
 } // namespace
 
-TAnalysisRecord recordAnalysis(TAnalyser &analyser, TBoard &fields, unsigned maxSteps)
+TAnalysisRecord recordAnalysis(TAnalyser &analyser, TBoard &fields, unsigned maxSteps,
+                               const TPauseShown &shown)
 {
     TAnalysisRecord record;
     bool limitReached = false;
@@ -32,13 +33,21 @@ TAnalysisRecord recordAnalysis(TAnalyser &analyser, TBoard &fields, unsigned max
             record.lastMessage = step->message;
             if (step->kind == TStepKind::gameSolved)
                 record.end = TAnalysisEnd::solved;
+            if (shown)
+                shown(*step, TPause::end);
             continue;
         }
         record.steps.push_back(recordStep(fields, *step));
+        if (shown)
+            shown(*step, TPause::find);
         if (!step->hasAfter()) { // the same report would come after every GO
             record.lastMessage = step->message;
             record.end = TAnalysisEnd::insufficient;
             return record;
+        }
+        if (shown) {
+            analysis.applyShown();
+            shown(*step, TPause::applied);
         }
         record.lastMessage = step->afterMessage;
         if (record.steps.size() >= maxSteps) {

@@ -8,6 +8,7 @@
 #include "analysis/analysis.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,5 +42,13 @@ struct TAnalysisRecord {
     TAnalysisEnd end = TAnalysisEnd::stuck;
 };
 
-// Analyses the board, which it leaves as the analysis left it; at most maxSteps steps.
-TAnalysisRecord recordAnalysis(TAnalyser &analyser, TBoard &fields, unsigned maxSteps);
+// The pauses of the window's analysis: a step's find drawn on the board before it is applied,
+// the board after it, and the analysis's end.
+enum class TPause : std::uint8_t { find, applied, end };
+// Called at every pause with its step, the board (the one analysed) as it then stands.
+using TPauseShown = std::function<void(const TAnalysisStep &, TPause)>;
+
+// Analyses the board, which it leaves as the analysis left it; at most maxSteps steps. With
+// shown, every pause the window would show is handed to it in order.
+TAnalysisRecord recordAnalysis(TAnalyser &analyser, TBoard &fields, unsigned maxSteps,
+                               const TPauseShown &shown = {});

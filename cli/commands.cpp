@@ -22,6 +22,8 @@ TCommandRun commandRun(TCommand command)
     case TCommand::analyse:
         return analyseCommand;
     case TCommand::generate: // makes its puzzles: generate_command.h
+    case TCommand::explain:  // draw boards: board_documents.h
+    case TCommand::sheet:
         break;
     }
     return solveCommand;
@@ -55,6 +57,9 @@ QList<const char *> verdictOrder(TCommand command)
             grades.append(gradeName(grade));
         return grades;
     }
+    case TCommand::explain: // no summary
+    case TCommand::sheet:
+        break;
     }
     return {};
 }

@@ -1,5 +1,6 @@
 // sudoku-glomper-cli: the program's solver and analysis over whole puzzle collections, on the
 // command line and without a display.
+#include "board_documents.h"
 #include "commands.h"
 #include "diagnostics.h"
 #include "file_names.h"
@@ -13,6 +14,7 @@
 #include <QCoreApplication>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -89,19 +91,32 @@ int run(const TCliOptions &options)
     return allRead && written && !problemReported() ? exitDone : exitRefused;
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
+void nameProgram()
 {
-    QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("sudoku-glomper-cli"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(programVersion));
-    // From the bytes given, so that a file whose name is no UTF-8 is still found.
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << decodedFileName(argv[i]);
-    const auto options = parseOptions(arguments);
-    if (!options)
-        return exitUsage;
-    return run(*options);
 }
+
+} // namespace
+
+// The commands that draw boards (explain, sheet) run in a Gui application, made once the
+// options have named them; the others never start Qt Gui.
+int main(int argc, char *argv[])
+{
+    std::optional<TCliOptions> options;
+    {
+        QCoreApplication app(argc, argv);
+        nameProgram();
+        // From the bytes given, so that a file whose name is no UTF-8 is still found.
+        QStringList arguments;
+        for (int i = 0; i < argc; ++i)
+            arguments << decodedFileName(argv[i]);
+        options = parseOptions(arguments);
+        if (!options)
+            return exitUsage;
+        if (!drawsBoards(options->command))
+            return run(*options);
+    }
+    return runBoardDocument(argc, argv, *options, nameProgram);
+}
+

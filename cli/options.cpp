@@ -18,6 +18,8 @@ const QString summary = QStringLiteral(
     "  count     the number of solutions up to the limit: none, unique or multiple\n"
     "  analyse   the step-by-step analysis of GO: solved or not, strategies used, grade\n"
     "  generate  N new puzzles (default 1), each with one solution, graded by the analysis\n"
+    "  explain   the GO analysis of one puzzle as a document, every pause's board drawn\n"
+    "  sheet     the puzzles of a collection on PDF pages, with their solutions if asked\n"
     "\n"
     "Input: one puzzle a line (81 cells, '.' or '0' empty, '#' comments), .sdk game files,\n"
     "or standard input ('-' or no file). Exit status: 0 all read, 1 some input refused,\n"
@@ -28,7 +30,8 @@ const QCommandLineOption limitOption(QStringLiteral("limit"),
                                      QStringLiteral("N"));
 const QCommandLineOption
     formatOption(QStringLiteral("format"),
-                 QStringLiteral("plain, csv (solve, count) or json (one object a line)."),
+                 QStringLiteral("plain, csv (solve, count) or json (one object a line); "
+                                "explain: html or pdf."),
                  QStringLiteral("FORMAT"), QStringLiteral("plain"));
 const QCommandLineOption
     stepsOption(QStringLiteral("steps"),
@@ -85,6 +88,21 @@ const QCommandLineOption noMinimalOption(
     QStringLiteral("no-minimal"),
     QStringLiteral("generate: keep givens that could go without a second solution."));
 
+const QCommandLineOption outputOption(
+    QStringList{QStringLiteral("o"), QStringLiteral("output")},
+    QStringLiteral("explain, sheet: the file to write (else standard output; explain's PDF "
+                   "needs a file)."),
+    QStringLiteral("FILE"));
+const QCommandLineOption perPageOption(QStringLiteral("per-page"),
+                                       QStringLiteral("sheet: puzzles a page, 1, 2, 4 or 6."),
+                                       QStringLiteral("N"));
+const QCommandLineOption pageSizeOption(QStringLiteral("page-size"),
+                                        QStringLiteral("sheet: a4 (the default) or letter."),
+                                        QStringLiteral("SIZE"), QStringLiteral("a4"));
+const QCommandLineOption solutionsOption(
+    QStringLiteral("solutions"),
+    QStringLiteral("sheet: pages of the solutions at the end, the first one the solver finds."));
+
 void setUpParser(QCommandLineParser &parser)
 {
     parser.setApplicationDescription(summary);
@@ -93,9 +111,11 @@ void setUpParser(QCommandLineParser &parser)
     parser.addOptions(
         {limitOption, formatOption, stepsOption, maxStepsOption, jobsOption, summaryOption,
          checkOption, withPuzzleOption, gradeOption, gradeMinOption, gradeMaxOption,
-         symmetryOption, givensMaxOption, seedOption, triesOption, noMinimalOption});
+         symmetryOption, givensMaxOption, seedOption, triesOption, noMinimalOption,
+         outputOption, perPageOption, pageSizeOption, solutionsOption});
     parser.addPositionalArgument(QStringLiteral("command"),
-                                 QStringLiteral("solve, count, analyse or generate"));
+                                 QStringLiteral("solve, count, analyse, generate, explain or "
+                                                "sheet"));
     parser.addPositionalArgument(QStringLiteral("files"),
                                  QStringLiteral("Puzzle files; '-' is standard input."),
                                  QStringLiteral("[FILE...]"));
@@ -119,6 +139,10 @@ std::optional<TCommand> commandNamed(const QString &name)
         return TCommand::analyse;
     if (name == u"generate")
         return TCommand::generate;
+    if (name == u"explain")
+        return TCommand::explain;
+    if (name == u"sheet")
+        return TCommand::sheet;
     return std::nullopt;
 }
 
@@ -236,9 +260,66 @@ std::optional<TCliOptions> withGenerateOptions(const QCommandLineParser &parser,
     return o;
 }
 
+// explain's and sheet's options: the format, the file, the pages.
+std::optional<TCliOptions> withDocumentOptions(const QCommandLineParser &parser, TCliOptions o)
+{
+    const bool explain = o.command == TCommand::explain;
+    TDocumentOptions &d = o.document;
+    if (parser.isSet(limitOption) || parser.isSet(checkOption) || parser.isSet(withPuzzleOption) ||
+        parser.isSet(stepsOption) || parser.isSet(jobsOption) || parser.isSet(summaryOption))
+        return usageError(QStringLiteral("--limit, --check, --with-puzzle, --steps, --jobs and "
+                                         "--summary are not for explain and sheet"));
+    if (explain && (parser.isSet(perPageOption) || parser.isSet(pageSizeOption) ||
+                    parser.isSet(solutionsOption)))
+        return usageError(QStringLiteral("--per-page, --page-size and --solutions are for sheet"));
+    if (!explain && parser.isSet(maxStepsOption))
+        return usageError(QStringLiteral("--max-steps is not for sheet"));
+    if (o.inputs.size() != 1)
+        return usageError(explain ? QStringLiteral("explain takes one puzzle or file")
+                                  : QStringLiteral("sheet takes one file ('-' for standard "
+                                                   "input)"));
+    const QString format = parser.value(formatOption);
+    if (explain && parser.isSet(formatOption) && format != u"html" && format != u"pdf")
+        return usageError(QStringLiteral("unknown format for explain (html or pdf)"));
+    if (!explain && parser.isSet(formatOption) && format != u"pdf")
+        return usageError(QStringLiteral("sheet writes pdf"));
+    d.format = explain && format != u"pdf" ? TDocumentFormat::html : TDocumentFormat::pdf;
+    d.output = parser.value(outputOption);
+    if (parser.isSet(outputOption) && d.output.isEmpty())
+        return usageError(QStringLiteral("-o takes a file name"));
+    if (explain && d.format == TDocumentFormat::pdf && d.output.isEmpty())
+        return usageError(QStringLiteral("explain --format pdf needs a file: -o FILE"));
+    if (!explain) {
+        if (!parser.isSet(perPageOption))
+            return usageError(QStringLiteral("sheet needs --per-page (1, 2, 4 or 6)"));
+        const QString perPage = parser.value(perPageOption);
+        if (perPage != u"1" && perPage != u"2" && perPage != u"4" && perPage != u"6")
+            return usageError(QStringLiteral("--per-page takes 1, 2, 4 or 6"));
+        d.perPage = perPage.toUInt();
+        const QString size = parser.value(pageSizeOption);
+        if (size != u"a4" && size != u"letter")
+            return usageError(QStringLiteral("unknown page size (a4 or letter)"));
+        d.pageSize = size == u"a4" ? TPageSize::a4 : TPageSize::letter;
+        d.solutions = parser.isSet(solutionsOption);
+    }
+    return o;
+}
+
 // The options that belong to one command only, and the values that must make sense.
 std::optional<TCliOptions> checked(const QCommandLineParser &parser, TCliOptions o)
 {
+    if (drawsBoards(o.command)) {
+        for (const QCommandLineOption &option : generateOnlyOptions())
+            if (parser.isSet(option))
+                return usageError(
+                    QStringLiteral("--%1 is for generate").arg(option.names().front()));
+        return withDocumentOptions(parser, o);
+    }
+    for (const QCommandLineOption &option : {outputOption, perPageOption, pageSizeOption,
+                                             solutionsOption})
+        if (parser.isSet(option))
+            return usageError(
+                QStringLiteral("--%1 is for explain and sheet").arg(option.names().back()));
     const bool generate = o.command == TCommand::generate;
     for (const QCommandLineOption &option : generateOnlyOptions())
         if (!generate && parser.isSet(option))
@@ -279,14 +360,17 @@ std::optional<TCliOptions> parseOptions(const QStringList &arguments)
         parser.showVersion();
     QStringList positional = parser.positionalArguments();
     if (positional.isEmpty())
-        return usageError(QStringLiteral("no command given (solve, count, analyse or generate)"));
+        return usageError(QStringLiteral("no command given (solve, count, analyse, generate, "
+                                         "explain or sheet)"));
     TCliOptions o;
     const auto command = commandNamed(positional.takeFirst());
     if (!command)
-        return usageError(QStringLiteral("unknown command (solve, count, analyse or generate)"));
+        return usageError(QStringLiteral("unknown command (solve, count, analyse, generate, "
+                                         "explain or sheet)"));
     o.command = *command;
     o.inputs = positional;
-    const auto format = formatNamed(parser.value(formatOption));
+    const auto format = drawsBoards(o.command) ? std::optional<TFormat>(TFormat::plain)
+                                               : formatNamed(parser.value(formatOption));
     if (!format)
         return usageError(QStringLiteral("unknown format (plain, csv or json)"));
     o.format = *format;

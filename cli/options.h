@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <optional>
 
-enum class TCommand : std::uint8_t { solve, count, analyse, generate };
+enum class TCommand : std::uint8_t { solve, count, analyse, generate, explain, sheet };
 enum class TFormat : std::uint8_t { plain, csv, json };
 
 // generate: how many puzzles, from which seed, and what they must be.
@@ -17,6 +17,17 @@ struct TGenerateOptions {
     std::uint64_t seed = 0;  // drawn at random when none is given
     unsigned tries = 100000; // puzzles made for each one written, at most
     TPuzzleRequest request;
+};
+
+// explain and sheet: the document and its pages.
+enum class TDocumentFormat : std::uint8_t { html, pdf };
+enum class TPageSize : std::uint8_t { a4, letter };
+struct TDocumentOptions {
+    TDocumentFormat format = TDocumentFormat::html;
+    QString output;         // the file written; empty for standard output
+    unsigned perPage = 1;   // sheet: puzzles a page, 1, 2, 4 or 6
+    TPageSize pageSize = TPageSize::a4;
+    bool solutions = false; // sheet: pages of the solutions at the end
 };
 
 struct TCliOptions {
@@ -31,7 +42,14 @@ struct TCliOptions {
     bool withPuzzle = false;   // solve: each plain line begins with its puzzle
     QStringList inputs;        // files; "-" for standard input; none means standard input
     TGenerateOptions generate;
+    TDocumentOptions document;
 };
+
+// explain and sheet draw boards: they run with Qt Gui (board_documents.h).
+inline bool drawsBoards(TCommand command)
+{
+    return command == TCommand::explain || command == TCommand::sheet;
+}
 
 // Exit statuses.
 constexpr int exitDone = 0;

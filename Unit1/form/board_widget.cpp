@@ -1,13 +1,13 @@
-// The board's drawing (grid, fields, cursor frame, option marks and crosses, trial digit) and
-// its editing by mouse and keys (the hot option under the mouse, the keyboard cursor, placing
+// The board on the screen: its drawing (drawing/board_drawing.h) into the surface, and its
+// editing by mouse and keys (the hot option under the mouse, the keyboard cursor, placing
 // and deleting digits, removing and adding back options).
 #include "form/board_widget.h"
 
 #include "board/board.h"
+#include "drawing/board_drawing.h"
 #include "form/board_geometry.h"
 #include "form/texts.h"
 #include "widgets/Canvas.h"
-#include "widgets/fonts.h"
 
 #include <QPainter>
 
@@ -15,34 +15,7 @@
 
 namespace {
 
-constexpr int digitHeight = 48;
-constexpr int optionHeight = 18;
-constexpr int boardSize = 9 * fieldPitch;
-
-QColor qColor(TColor colour)
-{
-    return QColor::fromRgb(QRgb(colour));
-}
-
-TColor digitColour(std::uint8_t origin)
-{
-    switch (origin) {
-    case orFree:
-        return clFuchsia;
-    case orOriginal:
-        return clMaroon;
-    default:
-        return clBlack;
-    }
-}
-
-// Top-left of option digit's text cell in a field; digits outside 1..9 give the corner.
-QPoint optionPoint(const QRect &inner, std::uint8_t digit)
-{
-    if (digit < 1 || digit > 9)
-        return inner.topLeft();
-    return inner.topLeft() + QPoint(optionOffsetX[digit], optionOffsetY[digit]);
-}
+constexpr int boardSize = BoardDrawing::size;
 
 // Each field answers in the 56 × 56 pixels clear of the grid lines around it. Points off
 // the board, on either side, give no field.
@@ -89,7 +62,11 @@ std::uint8_t cursorAfterKey(int key, std::uint8_t n)
 BoardWidget::BoardWidget(WindowSession &windowSession, std::function<bool()> showOptions,
                          QWidget *parent)
     : PaintSurface(boardSize, boardSize, parent), session(windowSession),
-      optionsShown(std::move(showOptions)), canvas(std::make_unique<Canvas>(&image(), this))
+      optionsShown(std::move(showOptions)),
+      canvas(std::make_unique<Canvas>(&image(), [this] { update(); })),
+      drawing(std::make_unique<BoardDrawing>(
+          *canvas, board, session.cursorField, [this] { return optionsShown(); },
+          [this] { return editing(); }))
 {
     connect(this, &PaintSurface::mouseMove, this, [this](Qt::MouseButtons, QPoint point) {
         if (editing())
@@ -108,78 +85,26 @@ bool BoardWidget::editing() const
 
 QRect BoardWidget::fieldRect(std::uint8_t field) const
 {
-    std::uint8_t column, row;
-    fieldPos(field, column, row);
-    if (column == 0)
-        return {};
-    return QRect((column - 1) * fieldPitch + 2, (row - 1) * fieldPitch + 2, 61, 61);
-}
-
-void BoardWidget::clearField(std::uint8_t field, TColor colour)
-{
-    canvas->setBrushColor(qColor(colour));
-    canvas->setBrushStyle(Canvas::bsSolid);
-    canvas->fillRect(fieldRect(field));
-}
-
-void BoardWidget::drawFieldContent(std::uint8_t field)
-{
-    const QRect inner = fieldRect(field);
-    if (inner.isNull())
-        return;
-    const TField &f = fieldOf(field);
-    canvas->setFont(arialFont(digitHeight));
-    canvas->setBrushStyle(Canvas::bsClear);
-    if (f.digit != 0) {
-        canvas->setFontColor(qColor(digitColour(f.origin)));
-        canvas->textOut(inner.left() + 20, inner.top() + 10, QString::number(f.digit));
-    } else if (optionsShown()) {
-        canvas->setFont(arialFont(optionHeight));
-        canvas->setFontColor(qColor(clGray));
-        for (std::uint8_t d = 1; d <= 9; ++d)
-            if (f.options & digitSet(d)) {
-                const QPoint at = optionPoint(inner, d);
-                canvas->textOut(at.x(), at.y(), QString::number(d));
-            }
-    }
-    if (editing() && field == session.cursorField)
-        frameField(field, clOrange);
+    return BoardDrawing::fieldRect(field);
 }
 
 void BoardWidget::drawField(std::uint8_t field)
 {
     if (field == session.hoverField)
         hoverHighlighted = false; // drawn over
-    clearField(field, clWhite);
-    drawFieldContent(field);
+    drawing->drawField(field);
 }
 
 void BoardWidget::drawAllFields()
 {
-    for (std::uint8_t field = 1; field <= 81; ++field)
-        drawField(field);
-}
-
-void BoardWidget::drawGrid()
-{
-    canvas->setBrushColor(qColor(clWhite));
-    canvas->setBrushStyle(Canvas::bsSolid);
-    canvas->fillRect(0, 0, width(), height());
-    canvas->setPenColor(qColor(clBlack));
-    for (const auto &[penWidth, step] : {std::pair{1, fieldPitch}, std::pair{3, 3 * fieldPitch}}) {
-        canvas->setPenWidth(penWidth);
-        for (int c = step; c < width(); c += step) {
-            canvas->moveTo(c, 0);
-            canvas->lineTo(c, height());
-            canvas->moveTo(0, c);
-            canvas->lineTo(width(), c);
-        }
-    }
+    if (onBoard(session.hoverField))
+        hoverHighlighted = false; // drawn over
+    drawing->drawAllFields();
 }
 
 void BoardWidget::paintBoard()
 {
-    drawGrid();
+    drawing->drawGrid();
     drawAllFields();
 }
 
@@ -197,71 +122,27 @@ std::size_t BoardWidget::keptDrawingCalls() const
 
 void BoardWidget::frameField(std::uint8_t field, TColor colour)
 {
-    const QRect inner = fieldRect(field);
-    if (inner.isNull())
-        return;
-    const int left = inner.left(), top = inner.top();
-    const int right = left + inner.width(), bottom = top + inner.height();
-    canvas->setPenColor(qColor(colour));
-    canvas->setPenWidth(1);
-    for (int i = 0; i <= 2; ++i) {
-        canvas->moveTo(left + i, top + i);
-        canvas->lineTo(left + i, bottom - 1 - i);
-        canvas->lineTo(right - 1 - i, bottom - 1 - i);
-        canvas->lineTo(right - 1 - i, top + i);
-        canvas->lineTo(left + i, top + i);
-    }
+    drawing->frameField(field, colour);
 }
 
 void BoardWidget::moveCursor(std::uint8_t field)
 {
-    if (field == session.cursorField)
-        return;
-    if (session.cursorField != 0)
-        frameField(session.cursorField, clWhite);
-    session.cursorField = field;
-    if (field != 0)
-        frameField(field, clOrange);
+    drawing->moveCursor(field);
 }
 
 void BoardWidget::markOption(std::uint8_t field, std::uint8_t digit, TColor colour)
 {
-    const QRect inner = fieldRect(field);
-    if (inner.isNull())
-        return;
-    const QPoint at = optionPoint(inner, digit);
-    const int x = at.x() - 2, y = at.y();
-    canvas->resetPen();
-    canvas->setPenWidth(1);
-    canvas->setPenColor(qColor(colour));
-    canvas->setBrushStyle(Canvas::bsClear);
-    canvas->rectangle(x, y, x + 12, y + 16);
+    drawing->markOption(field, digit, colour);
 }
 
 void BoardWidget::crossOption(std::uint8_t field, std::uint8_t digit)
 {
-    const QRect inner = fieldRect(field);
-    if (inner.isNull())
-        return;
-    const QPoint at = optionPoint(inner, digit);
-    const int x = at.x(), y = at.y();
-    canvas->setPenColor(qColor(clLightRed));
-    canvas->setPenWidth(1);
-    canvas->moveTo(x - 2, y);
-    canvas->lineTo(x + 10, y + 16);
-    canvas->moveTo(x - 2, y + 15);
-    canvas->lineTo(x + 10, y - 1);
-    markOption(field, digit, clRed);
+    drawing->crossOption(field, digit);
 }
 
 void BoardWidget::drawTrialDigit(std::uint8_t field, std::uint8_t digit)
 {
-    const QRect inner = fieldRect(field);
-    if (inner.isNull())
-        return;
-    canvas->setFont(arialFont(digitHeight));
-    canvas->setFontColor(qColor(clRed));
-    canvas->textOut(inner.left(), inner.top(), QString::number(digit));
+    drawing->drawTrialDigit(field, digit);
 }
 
 // The mouse.

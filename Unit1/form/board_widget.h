@@ -12,11 +12,13 @@
 #include <memory>
 #include <string>
 
+class BoardDrawing;
 class Canvas;
 class QPainter;
 
 // Draws the window's board into the surface's image, at once, as the drawing calls come (so
-// that what an analysis step draws stays until something draws over it), and edits the board
+// that what an analysis step draws stays until something draws over it), by the board's
+// drawing (drawing/board_drawing.h) in mode "analyse" without the cursor, and edits the board
 // in modes "new" and "play": the mouse places digits and removes options, the keys move the
 // cursor, place and delete digits and add options back. It reads and moves the session's
 // cursor and hover; whether edits make a step of the history is the window's business.
@@ -62,9 +64,6 @@ signals:
 
 private:
     bool editing() const;
-    void clearField(std::uint8_t field, TColor colour);
-    void drawFieldContent(std::uint8_t field);
-    void drawGrid();
 
     std::uint8_t hotOption(std::uint8_t field, int x, int y) const;
     void trackHover(int x, int y);
@@ -78,6 +77,7 @@ private:
     WindowSession &session;
     std::function<bool()> optionsShown;
     std::unique_ptr<Canvas> canvas;
+    std::unique_ptr<BoardDrawing> drawing;
     // Whether the red highlight of the hover option stands on the board: drawn, and its field
     // not drawn anew since.
     bool hoverHighlighted = false;

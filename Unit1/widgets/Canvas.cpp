@@ -2,29 +2,34 @@
 
 #include <QFontMetrics>
 #include <QPainter>
-#include <QWidget>
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
-Canvas::Canvas(QPaintDevice *device, QWidget *shown) : device(device), shown(shown) {}
+Canvas::Canvas(QPaintDevice *device, std::function<void()> drawn)
+    : device(device), drawn(std::move(drawn))
+{
+}
 
 Canvas::Canvas(QPainter &painter) : openPainter(&painter) {}
 
 // One drawing call: through the open painter, or a painter of its own on the device; then
-// the widget that shows the device is told.
+// whoever shows the device is told.
 template <typename Draw> void Canvas::paint(Draw draw)
 {
     if (openPainter) {
         draw(*openPainter);
         return;
     }
+    if (!device)
+        return;
     {
         QPainter painter(device);
         draw(painter);
     }
-    if (shown)
-        shown->update();
+    if (drawn)
+        drawn();
 }
 
 void Canvas::resetPen()

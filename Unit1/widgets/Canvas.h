@@ -6,7 +6,8 @@
 // what the device shows, so that they can be drawn again through another canvas: how a
 // picture or a printed page gets the same drawing as the screen, marks of an analysis step
 // included. A call drawn over whole by a later one is forgotten, so that what is kept stays
-// about as much as one drawing of the board.
+// about as much as one drawing of the board. A canvas on no device only keeps the calls, for
+// drawing them again elsewhere. Qt Gui only: the command line draws boards with it too.
 #pragma once
 
 #include <QColor>
@@ -15,18 +16,19 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 class QPaintDevice;
 class QPainter;
-class QWidget;
 
 class Canvas {
 public:
     enum BrushStyle { bsSolid, bsClear };
 
-    // Draws on device; every drawing call schedules an update of `shown` when given.
-    explicit Canvas(QPaintDevice *device, QWidget *shown = nullptr);
+    // Draws on device, or on none, only keeping the calls; after every drawing call `drawn`
+    // is called when given (a widget that shows the device schedules its update there).
+    explicit Canvas(QPaintDevice *device, std::function<void()> drawn = {});
     // Draws through the painter, which must stay open for the canvas's life.
     explicit Canvas(QPainter &painter);
 
@@ -81,7 +83,7 @@ private:
     void plot(QPainter &painter, int x, int y);
 
     QPaintDevice *device = nullptr;
-    QWidget *shown = nullptr;
+    std::function<void()> drawn;
     QPainter *openPainter = nullptr;
     QColor penColour = Qt::black;
     int penWidth = 1;

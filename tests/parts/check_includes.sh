@@ -14,9 +14,10 @@ rules=(
     "game_unit/analysis:((board|analysis)/.*|view\.h)"
     "game_unit/generate:(board|solve|analysis|generate)/.*"
     "io_unit:(board/.*|file_names\.h|game_file\.h|puzzle_text\.h)"
+    "Unit1/drawing:(board|drawing)/.*|view\.h|widgets/(Canvas|fonts)\.h"
     "Unit1/widgets:widgets/.*"
     "Unit1/form:.*"
-    "cli:((board|analysis|solve|generate)/.*|view\.h|file_names\.h|game_file\.h|puzzle_text\.h|version\.h|(analysis_record|commands|diagnostics|engine|generate_command|input|options|output|parallel_run|record_formats|solve_presses|spooled_solutions|step_kinds)\.h)"
+    "cli:((board|analysis|solve|generate)/.*|view\.h|file_names\.h|game_file\.h|puzzle_text\.h|version\.h|(analysis_record|board_documents|board_pictures|commands|diagnostics|engine|explain_command|generate_command|input|options|output|parallel_run|record_formats|sheet_command|solve_presses|spooled_solutions|step_kinds)\.h|drawing/board_drawing\.h|widgets/Canvas\.h)"
 )
 # A new folder needs a rule.
 for folder in game_unit/*/ Unit1/*/; do
@@ -70,11 +71,54 @@ if grep -rn '^#include <Q' game_unit; then
     failures=$((failures + 1))
 fi
 
-# The command line needs no display: Qt Core only.
-if grep -rnE '^#include <Q(Application|Gui|Widget|Label|Painter|Image)|^#include <Qt(Gui|Widgets)' cli; then
-    echo "FAIL: the command line includes more than Qt Core"
-    failures=$((failures + 1))
-fi
+# Which Qt module a header <QName> belongs to, from the installed headers; without them, the
+# Qt Core headers are told by a list of the ones in use.
+qt_headers=""
+for dir in /usr/include/x86_64-linux-gnu/qt6 /usr/include/aarch64-linux-gnu/qt6 /usr/include/qt6 \
+           "$(qmake6 -query QT_INSTALL_HEADERS 2>/dev/null || true)"; do
+    if [ -n "$dir" ] && [ -d "$dir/QtCore" ]; then qt_headers=$dir; break; fi
+done
+# Succeeds when every <Q...> include of the file belongs to one of the modules.
+qt_only() {
+    local file=$1; shift
+    local header module ok
+    while IFS= read -r header; do
+        ok=0
+        for module in "$@"; do
+            if [ -n "$qt_headers" ]; then
+                [ -e "$qt_headers/$module/$header" ] && ok=1
+            elif [ "$module" != QtCore ] || ! [[ $header =~ ^Q(Gui|Widget|Application|Painter|Image|Pdf|Svg|Font|Color|Page|Label|Print) ]]; then
+                ok=1
+            fi
+        done
+        if [ $ok -eq 0 ]; then
+            echo "FAIL: $file includes <$header>, which is not in ${*}"
+            return 1
+        fi
+    done < <(sed -n 's/^#include <\(Q[^>.]*\)>.*/\1/p' "$file")
+}
+
+# The board's drawing needs no widgets, so that the command line can draw with it: Qt Gui.
+for file in Unit1/drawing/*.h Unit1/drawing/*.cpp Unit1/widgets/Canvas.* Unit1/widgets/fonts.*; do
+    qt_only "$file" QtCore QtGui || failures=$((failures + 1))
+done
+
+# The command line needs no display: Qt Core only, but for the two commands that draw boards
+# (explain, sheet), whose files alone may use Qt Gui and the board's drawing. The
+# rest reaches them through board_documents.h, which includes Qt Core alone.
+drawing_commands=(cli/board_documents.cpp cli/board_pictures.h cli/board_pictures.cpp
+                  cli/explain_command.cpp cli/sheet_command.cpp)
+for file in cli/*.h cli/*.cpp; do
+    if printf '%s\n' "${drawing_commands[@]}" | grep -qxF "$file"; then
+        qt_only "$file" QtCore QtGui || failures=$((failures + 1))
+        continue
+    fi
+    qt_only "$file" QtCore || failures=$((failures + 1))
+    if grep -nE '^#include "(drawing/|widgets/|board_pictures\.h)' "$file"; then
+        echo "FAIL: $file draws boards, which only explain and sheet may"
+        failures=$((failures + 1))
+    fi
+done
 
 [ "$failures" -eq 0 ] && echo "every part includes only what it may use"
 exit $((failures > 0))
