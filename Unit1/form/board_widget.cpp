@@ -164,15 +164,16 @@ void BoardWidget::drawGrid()
 {
     canvas->setBrushColor(qColor(clWhite));
     canvas->setBrushStyle(Canvas::bsSolid);
-    canvas->fillRect(0, 0, width(), height());
+    const int width = boardRect().width(), height = boardRect().height(); // at any zoom
+    canvas->fillRect(0, 0, width, height);
     canvas->setPenColor(qColor(clBlack));
     for (const auto &[penWidth, step] : {std::pair{1, fieldPitch}, std::pair{3, 3 * fieldPitch}}) {
         canvas->setPenWidth(penWidth);
-        for (int c = step; c < width(); c += step) {
+        for (int c = step; c < width; c += step) {
             canvas->moveTo(c, 0);
-            canvas->lineTo(c, height());
+            canvas->lineTo(c, height);
             canvas->moveTo(0, c);
-            canvas->lineTo(width(), c);
+            canvas->lineTo(width, c);
         }
     }
 }
@@ -185,7 +186,7 @@ void BoardWidget::paintBoard()
 
 void BoardWidget::paintBoardWith(QPainter &painter)
 {
-    painter.fillRect(rect(), Qt::white); // as the image starts
+    painter.fillRect(boardRect(), Qt::white); // as the image starts
     Canvas through(painter);
     canvas->drawAgainOn(through);
 }
