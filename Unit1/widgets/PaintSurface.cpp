@@ -45,9 +45,12 @@ void PaintSurface::paintEvent(QPaintEvent *event)
         painter.drawImage(QPoint(0, 0), shown);
         return;
     }
-    // One image pixel to a screen pixel.
+    // One image pixel to a screen pixel. The widget, rounded to whole pixels, may reach past
+    // the image by a screen pixel: white there, as the image starts.
     const qreal ratio = picture.devicePixelRatio() / zoomFactor;
     const QRect area = event->rect();
+    if (QSizeF(picture.size()) / ratio != QSizeF(size()))
+        painter.fillRect(area, Qt::white);
     painter.drawImage(area, picture,
                       QRectF(area.topLeft() * ratio, area.size() * ratio).toAlignedRect());
 }

@@ -1,8 +1,11 @@
 #include "widgets/control_table.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QVariant>
 
 namespace controlTable {
@@ -80,6 +83,15 @@ void zoom(QWidget &parent, qreal zoom)
         if (const QVariant height = control->property(tableFontHeight); height.isValid())
             control->setFont(arialFont(qRound(height.toInt() * zoom),
                                        control->property(tableFontBold).toBool()));
+        // A check box's box, which the style draws at its own size, scaled with the rest; at
+        // 100 % the style's own.
+        if (auto *box = qobject_cast<QCheckBox *>(control)) {
+            const int side = qRound(QApplication::style()->pixelMetric(QStyle::PM_IndicatorWidth) * zoom);
+            box->setStyleSheet(zoom == 1 ? QString()
+                                         : QStringLiteral("QCheckBox::indicator { width: %1px; "
+                                                          "height: %1px }")
+                                               .arg(side));
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QPainter>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
@@ -102,6 +103,12 @@ QRect reddish(const QImage &picture)
     return box;
 }
 
+// The first screen pixel (from the left or the top) whose middle lies in the board pixel.
+int firstShowing(int board, qreal zoom)
+{
+    return int(std::ceil(board * zoom - 0.5));
+}
+
 // The largest difference of a colour channel between two pictures of one size.
 int largestDifference(const QImage &a, const QImage &b)
 {
@@ -192,6 +199,15 @@ void ZoomTest::everythingScales()
     // The grid: line k of each direction in the middle of board pixel 65k, zoomed.
     const QImage board = boardPicture(*form);
     QCOMPARE(board.size(), (QSizeF(585, 585) * zoom).toSize());
+    if (zoom >= 1) { // sharp: drawn at the zoom, not a picture of 100 % blown up
+        QImage drawn(board.size(), QImage::Format_RGB32);
+        drawn.setDevicePixelRatio(zoom);
+        QPainter painter(&drawn);
+        form->boardWidget->paintBoardWith(painter);
+        painter.end();
+        drawn.setDevicePixelRatio(1);
+        QCOMPARE(board, drawn);
+    }
     const int inRow1 = int(30 * zoom);
     for (int k = 1; k <= 8; ++k) {
         const qreal expected = (65 * k + 0.5) * zoom;
@@ -292,6 +308,16 @@ void ZoomTest::clickLandsOnTheZoomedOption()
     const int offsetY[10] = {0, 5, 5, 5, 22, 22, 22, 40, 40, 40};
     const QPoint option =
         inner.topLeft() + QPoint(offsetX[digit], offsetY[digit]) + QPoint(5, 8);
+    // The option's zone: board pixels 1 to 9 right of its text cell's corner; on the screen,
+    // the pixels that show them, and not one more on either side.
+    const int zoneLeft = option.x() - 4, zoneRight = option.x() + 4, y = onScreen(option, zoom).y();
+    const int firstIn = firstShowing(zoneLeft, zoom), lastIn = firstShowing(zoneRight + 1, zoom) - 1;
+    for (const auto &[x, hot] : {std::pair{firstIn - 1, false}, std::pair{firstIn, true},
+                                 std::pair{lastIn, true}, std::pair{lastIn + 1, false}}) {
+        QTest::mouseMove(form->boardWidget, QPoint(x, y));
+        QVERIFY2(form->session.hoverOption == (hot ? digit : 0),
+                 qPrintable(QStringLiteral("screen x %1: option %2").arg(x).arg(form->session.hoverOption)));
+    }
     QTest::mouseMove(form->boardWidget, onScreen(option, zoom));
     QCOMPARE(form->session.hoverField, field);
     QCOMPARE(form->session.hoverOption, digit);
