@@ -19,6 +19,7 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -177,6 +178,7 @@ void TForm1::showZoom(int percent)
     if (boardWidget->setZoom(scale))
         redrawBoardImage();
     logo->setPixmap(drawLogo(scale, devicePixelRatioF()));
+    keepOnScreen();
     const auto keys = [](void (WindowCommands::*command)()) {
         const auto combination = WindowCommands::shortcutOf(command);
         return combination ? QKeySequence(*combination).toString(QKeySequence::NativeText)
@@ -188,6 +190,20 @@ void TForm1::showZoom(int percent)
                                        keys(&WindowCommands::zoomOut),
                                        keys(&WindowCommands::zoomToNormal)));
     update();
+}
+
+// Grown, the window moves back from the screen's right and bottom edges as far as it can.
+void TForm1::keepOnScreen()
+{
+    const QScreen *screen = this->screen();
+    if (!isVisible() || !screen)
+        return;
+    const QRect room = screen->availableGeometry();
+    const QSize whole = size() + (frameGeometry().size() - geometry().size());
+    const QPoint at(std::max(room.left(), std::min(x(), room.right() + 1 - whole.width())),
+                    std::max(room.top(), std::min(y(), room.bottom() + 1 - whole.height())));
+    if (at != pos())
+        move(at);
 }
 
 void TForm1::redrawBoardImage()

@@ -96,6 +96,8 @@ private:
     // The board's image, made anew at another pixel density or zoom, drawn again by the calls
     // that drew what it showed: the marks of an analysis step stay.
     void redrawBoardImage();
+    // The window's frame moved onto the screen where it can be, after it grew.
+    void keepOnScreen();
     // An empty board, the welcome and the game named on the command line.
     void startUp(const QStringList &commandLine);
     // The sunken frame around the board, and the row and column numbers.

@@ -103,6 +103,26 @@ QRect reddish(const QImage &picture)
     return box;
 }
 
+// The bounding box of the dark pixels of the area (the row numbers left of the board).
+QRect darkIn(const QImage &picture, const QRect &area)
+{
+    QRect box;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (darkness(picture, x, y) > 128)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+// Whether each edge of the box is that of `at100` times the zoom, give or take the slack.
+bool nearScaled(const QRect &box, const QRect &at100, qreal zoom, qreal slack)
+{
+    const auto near = [slack](int edge, qreal expected) { return std::abs(edge - expected) <= slack; };
+    return near(box.left(), at100.left() * zoom) && near(box.top(), at100.top() * zoom) &&
+           near(box.left() + box.width(), (at100.left() + at100.width()) * zoom) &&
+           near(box.top() + box.height(), (at100.top() + at100.height()) * zoom);
+}
+
 // The first screen pixel (from the left or the top) whose middle lies in the board pixel.
 int firstShowing(int board, qreal zoom)
 {
@@ -171,9 +191,11 @@ void ZoomTest::everythingScales()
     form->boardWidget->drawField(41);
     const QList<Placed> at100 = placesOf(*form);
     const QImage board100 = boardPicture(*form);
-    const QImage window100 = form->grab().toImage();
+    const QImage window100 = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QRect digit100 = reddish(board100);
     QVERIFY(!digit100.isEmpty());
+    const QRect numbers100 = darkIn(window100, QRect(QPoint(0, 80), QPoint(25, 650)));
+    QVERIFY(numbers100.height() > 500);
 
     QVERIFY(stepTo(*form, percent));
     QVERIFY(scaledEdges(form->rect(), QRect(0, 0, 755, 724), zoom));
@@ -224,15 +246,20 @@ void ZoomTest::everythingScales()
     // screen, of where they were (the type's hinting rounds differently at each size).
     const QRect digit = reddish(board);
     const qreal slack = std::max(2.0, zoom + 0.5);
-    const auto near = [slack](int edge, qreal expected) { return std::abs(edge - expected) <= slack; };
-    QVERIFY2(near(digit.left(), digit100.left() * zoom) &&
-                 near(digit.top(), digit100.top() * zoom) &&
-                 near(digit.left() + digit.width(), (digit100.left() + digit100.width()) * zoom) &&
-                 near(digit.top() + digit.height(), (digit100.top() + digit100.height()) * zoom),
+    QVERIFY2(nearScaled(digit, digit100, zoom, slack),
              qPrintable(QStringLiteral("digit at %1,%2 %3x%4, at 100 % %5,%6 %7x%8")
                             .arg(digit.left()).arg(digit.top()).arg(digit.width()).arg(digit.height())
                             .arg(digit100.left()).arg(digit100.top()).arg(digit100.width())
                             .arg(digit100.height())));
+    // Around the board: the row numbers and the frame's dark left line (window pixels 30 and
+    // 31 at 100 %), zoomed.
+    const QImage window = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect numbers = darkIn(window, QRect(QPoint(0, 80 * zoom), QPoint(25 * zoom, 650 * zoom)));
+    QVERIFY2(nearScaled(numbers, numbers100, zoom, slack),
+             qPrintable(QStringLiteral("row numbers at %1,%2 %3x%4")
+                            .arg(numbers.left()).arg(numbers.top()).arg(numbers.width()).arg(numbers.height())));
+    const qreal frame = lineMiddle(window, true, int(300 * zoom), int(28 * zoom), int(32 * zoom));
+    QVERIFY2(std::abs(frame - 31 * zoom) <= 1.0, qPrintable(QString::number(frame)));
 
     zoomToNormal(*form);
     QCOMPARE(form->zoom.percent(), 100);
@@ -241,7 +268,7 @@ void ZoomTest::everythingScales()
         QCOMPARE(QFontMetrics(placed.control->font()).height(), placed.fontHeight);
     }
     QCOMPARE(boardPicture(*form), board100);
-    QCOMPARE(form->grab().toImage(), window100);
+    QCOMPARE(form->grab().toImage().convertToFormat(QImage::Format_RGB32), window100);
 }
 
 // Ctrl++ (with Shift or without, or from the keypad) and Ctrl+= go up a step, Ctrl+- down,
@@ -269,6 +296,10 @@ void ZoomTest::keysGoThroughTheSteps()
         zoomIn(*form);
     QCOMPARE(form->zoom.percent(), 300);
     QCOMPARE(form->boardWidget->size(), QSize(1755, 1755));
+    // Larger than the screen, the window starts at the screen's top-left corner.
+    const QRect room = form->screen()->availableGeometry();
+    QVERIFY(form->width() > room.width());
+    QCOMPARE(form->frameGeometry().topLeft(), room.topLeft());
     for (int i = 0; i < 20; ++i)
         zoomOut(*form);
     QCOMPARE(form->zoom.percent(), 50);
