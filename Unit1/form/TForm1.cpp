@@ -14,10 +14,12 @@
 #include <QFileDialog>
 #include <QKeySequence>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -35,6 +37,7 @@ TForm1::TForm1(const QStringList &arguments, QWidget *parent)
 {
     connectCommands();
     nameShortcutsInTooltips();
+    zoom.restore();
     if (const QScreen *screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
     startUp(arguments);
@@ -67,7 +70,7 @@ void TForm1::createControls()
     const auto optionsShown = [this] { return showOptionsBox->isChecked(); };
     boardWidget = new BoardWidget(session, optionsShown, this);
     boardWidget->setObjectName(QStringLiteral("PaintBox1"));
-    boardWidget->move(32, 72);
+    boardWidget->move(boardOrigin);
     boardWidget->setAccessibleName(QString::fromUtf8(texts::boardName));
 
     clearButton = flatButton(this, "clearBtn", {632, 208, 97, 25}, "clear", red);
@@ -84,7 +87,7 @@ void TForm1::createControls()
     originalAndUserButton = flatButton(this, "userBtn", {632, 272, 97, 25}, "org. user", black);
     logo = new ClickableImage(this);
     logo->setObjectName(QStringLiteral("plinvark"));
-    logo->setGeometry(664, 16, 79, 19);
+    locate(logo, {664, 16, 79, 19});
     logo->setPixmap(drawLogo());
     logo->setAccessibleName(QString::fromUtf8(texts::logoName));
     stopButton = flatButton(this, "exitBtn", {632, 544, 97, 30}, "stop", purple);
@@ -165,6 +168,52 @@ void TForm1::nameShortcutsInTooltips()
                      QKeySequence(*exportKeys).toString(QKeySequence::NativeText)));
 }
 
+void TForm1::showZoom(int percent)
+{
+    const qreal scale = percent / 100.0;
+    setFixedSize(controlTable::scaled({0, 0, clientWidth, clientHeight}, scale).size());
+    setFont(arialFont(qRound(11 * scale)));
+    controlTable::zoom(*this, scale);
+    boardWidget->move((QPointF(boardOrigin) * scale).toPoint());
+    if (boardWidget->setZoom(scale))
+        redrawBoardImage();
+    logo->setPixmap(drawLogo(scale, devicePixelRatioF()));
+    keepOnScreen();
+    const auto keys = [](void (WindowCommands::*command)()) {
+        const auto combination = WindowCommands::shortcutOf(command);
+        return combination ? QKeySequence(*combination).toString(QKeySequence::NativeText)
+                           : QString();
+    };
+    subtitleLabel->setToolTip(tr("zoom %1 %: %2 larger, %3 smaller, %4 back to 100 %")
+                                  .arg(percent)
+                                  .arg(keys(&WindowCommands::zoomIn),
+                                       keys(&WindowCommands::zoomOut),
+                                       keys(&WindowCommands::zoomToNormal)));
+    update();
+}
+
+// Grown, the window moves back from the screen's right and bottom edges as far as it can.
+void TForm1::keepOnScreen()
+{
+    const QScreen *screen = this->screen();
+    if (!isVisible() || !screen)
+        return;
+    const QRect room = screen->availableGeometry();
+    const QSize whole = size() + (frameGeometry().size() - geometry().size());
+    const QPoint at(std::max(room.left(), std::min(x(), room.right() + 1 - whole.width())),
+                    std::max(room.top(), std::min(y(), room.bottom() + 1 - whole.height())));
+    if (at != pos())
+        move(at);
+}
+
+void TForm1::redrawBoardImage()
+{
+    QPainter painter(&boardWidget->image());
+    boardWidget->paintBoardWith(painter);
+    painter.end();
+    boardWidget->update();
+}
+
 void TForm1::startUp(const QStringList &commandLine)
 {
     face.takeFocusFromControls();
@@ -179,8 +228,9 @@ void TForm1::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-// Showing the window is when the platform asks for the board to be painted; the board
-// is painted anew as well when the window moves to a screen of another pixel density.
+// Showing the window is when the platform asks for the board to be painted. When the window
+// moves to a screen of another pixel density, the board's image is drawn again at that
+// density with what it showed, and the logo too.
 void TForm1::showEvent(QShowEvent *event)
 {
     boardWidget->matchScreen();
@@ -189,7 +239,8 @@ void TForm1::showEvent(QShowEvent *event)
         screenWatched = true;
         connect(window, &QWindow::screenChanged, this, [this] {
             if (boardWidget->matchScreen())
-                boardWidget->paintBoard();
+                redrawBoardImage();
+            logo->setPixmap(drawLogo(zoom.percent() / 100.0, devicePixelRatioF()));
         });
     }
     QWidget::showEvent(event);

@@ -10,6 +10,7 @@
 #include "form/window_commands.h"
 #include "form/window_face.h"
 #include "form/window_session.h"
+#include "form/window_zoom.h"
 #include "widgets/SpeedButton.h"
 
 #include <QCheckBox>
@@ -65,13 +66,15 @@ private:
 public:
     // The window's parts, each made after those it holds on to: the face they see of the
     // window (message line, title, focus), the history of the board, GO, solve and stop, the
-    // file commands, and the other commands.
+    // file commands, the zoom, and the other commands.
     WindowFace face{*this, *messageLine};
     History history{session, *boardWidget, face};
     AnalyseCommands analyseCommands{
         face, session, *boardWidget, history, *showOptionsBox, *newButton, *playButton};
     FileCommands fileCommands{face, session, *boardWidget, *openDialog, *saveDialog};
-    WindowCommands commands{face, session, *boardWidget, history, analyseCommands, fileCommands};
+    WindowZoom zoom{[this](int percent) { showZoom(percent); }};
+    WindowCommands commands{face,           session,      *boardWidget, history,
+                            analyseCommands, fileCommands, zoom};
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -87,10 +90,20 @@ private:
     void createControls();
     void connectCommands();
     void nameShortcutsInTooltips();
+    // Every control, its font, the board, the frame and the window's size at the zoom, in
+    // percent of the sizes of the control table.
+    void showZoom(int percent);
+    // The board's image, made anew at another pixel density or zoom, drawn again by the calls
+    // that drew what it showed: the marks of an analysis step stay.
+    void redrawBoardImage();
+    // The window's frame moved onto the screen where it can be, after it grew.
+    void keepOnScreen();
     // An empty board, the welcome and the game named on the command line.
     void startUp(const QStringList &commandLine);
     // The sunken frame around the board, and the row and column numbers.
     void paintBoardFrame();
 
     bool screenWatched = false;
+    // Where the board's top-left corner stands at 100 %.
+    static constexpr QPoint boardOrigin{32, 72};
 };

@@ -4,6 +4,8 @@
 #include "widgets/Canvas.h"
 #include "widgets/fonts.h"
 
+#include <QPainter>
+
 namespace {
 
 constexpr int numberHeight = 16;
@@ -15,10 +17,16 @@ QColor qColor(TColor colour)
 
 } // namespace
 
+// Drawn in the pixels of the window at 100 %, scaled by the zoom; zoomed out, smoothed so
+// that no line falls between two screen pixels.
 void TForm1::paintBoardFrame()
 {
-    Canvas canvas(this);
-    const QRect box = boardWidget->geometry();
+    QPainter painter(this);
+    const qreal scale = zoom.percent() / 100.0;
+    painter.scale(scale, scale);
+    painter.setRenderHint(QPainter::Antialiasing, scale < 1);
+    Canvas canvas(painter);
+    const QRect box(boardOrigin, boardWidget->boardRect().size());
     const int L = box.left(), T = box.top(), W = box.width(), H = box.height();
     canvas.setPenWidth(1);
     for (int i = 0; i <= 1; ++i) {

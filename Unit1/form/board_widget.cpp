@@ -110,7 +110,7 @@ void BoardWidget::paintBoard()
 
 void BoardWidget::paintBoardWith(QPainter &painter)
 {
-    painter.fillRect(rect(), Qt::white); // as the image starts
+    painter.fillRect(boardRect(), Qt::white); // as the image starts
     Canvas through(painter);
     canvas->drawAgainOn(through);
 }

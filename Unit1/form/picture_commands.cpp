@@ -38,8 +38,8 @@ bool writeSvg(BoardWidget &boardWidget, QIODevice &file, const QString &title)
 {
     QSvgGenerator svg;
     svg.setOutputDevice(&file);
-    svg.setSize(boardWidget.size());
-    svg.setViewBox(QRect(QPoint(0, 0), boardWidget.size()));
+    svg.setSize(boardWidget.boardRect().size());
+    svg.setViewBox(boardWidget.boardRect());
     svg.setTitle(title);
     svg.setResolution(96); // a board pixel is a CSS pixel: 100 % in a browser
     QPainter painter;
@@ -56,7 +56,7 @@ bool writePdf(BoardWidget &boardWidget, QIODevice &file, const QString &title)
     pdf.setResolution(72);
     pdf.setTitle(title);
     pdf.setCreator(QStringLiteral("Sudoku-Glomper"));
-    const QPageSize size(QSizeF(boardWidget.size()), QPageSize::Point, QString(),
+    const QPageSize size(QSizeF(boardWidget.boardRect().size()), QPageSize::Point, QString(),
                          QPageSize::ExactMatch);
     if (!pdf.setPageLayout(QPageLayout(size, QPageLayout::Portrait, QMarginsF())))
         return false;
@@ -178,7 +178,7 @@ void PictureCommands::printOn(QPrinter &printer)
         return;
     }
     const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
-    const int board = boardWidget.width(), heading = board / 10, frame = 3;
+    const int board = boardWidget.boardRect().width(), heading = board / 10, frame = 3;
     const qreal scale = std::min(page.width() / (board + 2 * frame),
                                  page.height() / (heading + board + 2 * frame));
     painter.translate((page.width() - scale * (board + 2 * frame)) / 2, 0);

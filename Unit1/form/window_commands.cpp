@@ -41,15 +41,22 @@ const TShortcut shortcuts[] = {
     {Qt::CTRL | Qt::Key_E, &WindowCommands::exportPicture},
     {QKeyCombination(Qt::Key_F1), &WindowCommands::help},
     {Qt::CTRL | Qt::Key_Q, &WindowCommands::closeWindow},
+    // Ctrl++ wherever "+" is typed, with Shift or without; Ctrl+= is the same key unshifted.
+    {Qt::CTRL | Qt::Key_Plus, &WindowCommands::zoomIn},
+    {Qt::CTRL | Qt::SHIFT | Qt::Key_Plus, &WindowCommands::zoomIn},
+    {Qt::CTRL | Qt::Key_Equal, &WindowCommands::zoomIn},
+    {Qt::CTRL | Qt::Key_Minus, &WindowCommands::zoomOut},
+    {Qt::CTRL | Qt::Key_0, &WindowCommands::zoomToNormal},
 };
 
 } // namespace
 
 WindowCommands::WindowCommands(WindowFace &windowFace, WindowSession &windowSession,
                                BoardWidget &shownBoard, History &boardHistory,
-                               AnalyseCommands &analyse, FileCommands &files)
+                               AnalyseCommands &analyse, FileCommands &files,
+                               WindowZoom &windowZoom)
     : face(windowFace), session(windowSession), boardWidget(shownBoard), history(boardHistory),
-      analyseCommands(analyse), fileCommands(files)
+      analyseCommands(analyse), fileCommands(files), zoom(windowZoom)
 {
 }
 
@@ -249,6 +256,21 @@ void WindowCommands::exportPicture()
 void WindowCommands::closeWindow()
 {
     face.window.close();
+}
+
+void WindowCommands::zoomIn()
+{
+    zoom.zoomIn();
+}
+
+void WindowCommands::zoomOut()
+{
+    zoom.zoomOut();
+}
+
+void WindowCommands::zoomToNormal()
+{
+    zoom.reset();
 }
 
 // While a search of the solve command runs, its answer would overwrite any edit: the board

@@ -1,7 +1,7 @@
 // The window's commands besides GO, "solve" and "stop" (analyse_commands.h): the mode
 // buttons, "clear", "original", "org. user", "recalculate", "show", "help" and the logo;
 // "open" and "save"; undo and redo; the clipboard; a new puzzle; printing and exporting the board; a file dropped on the window; the mouse
-// and the keys on the board; and the keyboard shortcuts that run commands.
+// and the keys on the board; the window's zoom; and the keyboard shortcuts that run commands.
 #pragma once
 
 #include "form/analyse_commands.h"
@@ -11,6 +11,7 @@
 #include "form/picture_commands.h"
 #include "form/window_face.h"
 #include "form/window_session.h"
+#include "form/window_zoom.h"
 #include "puzzle_text.h"
 
 #include <QKeyCombination>
@@ -29,7 +30,8 @@ class SpeedButton;
 class WindowCommands {
 public:
     WindowCommands(WindowFace &face, WindowSession &session, BoardWidget &boardWidget,
-                   History &history, AnalyseCommands &analyseCommands, FileCommands &fileCommands);
+                   History &history, AnalyseCommands &analyseCommands, FileCommands &fileCommands,
+                   WindowZoom &zoom);
 
     // Empties every field and forgets cursor, hover and solve state. Draws nothing.
     void emptyBoard();
@@ -64,6 +66,11 @@ public:
     void exportPicture();
     // As the title bar's close button does.
     void closeWindow();
+    // The whole window larger or smaller by one step, or back to 100 %: at any time, as
+    // copying, without touching the board or what an analysis step drew on it.
+    void zoomIn();
+    void zoomOut();
+    void zoomToNormal();
 
     // A mouse button pressed on the board.
     void boardClicked(Qt::MouseButton button);
@@ -91,6 +98,7 @@ private:
     History &history;
     AnalyseCommands &analyseCommands;
     FileCommands &fileCommands;
+    WindowZoom &zoom;
 
 public:
     NewPuzzleCommand newPuzzleCommand{

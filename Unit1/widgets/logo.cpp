@@ -32,11 +32,14 @@ void drawLittleBoard(QPainter &painter)
 
 } // namespace
 
-QPixmap drawLogo()
+QPixmap drawLogo(qreal zoom, qreal screenRatio)
 {
-    QImage image(logoWidth, logoHeight, QImage::Format_ARGB32);
+    const qreal ratio = zoom * screenRatio;
+    QImage image((QSizeF(logoWidth, logoHeight) * ratio).toSize(), QImage::Format_ARGB32);
+    image.setDevicePixelRatio(screenRatio);
     image.fill(Qt::transparent);
     QPainter painter(&image);
+    painter.scale(zoom, zoom); // drawn in the logo's own pixels
     drawLittleBoard(painter);
     // The name in the largest bold type that fits beside the board, whatever face stands in
     // for Arial.

@@ -3,4 +3,6 @@
 
 #include <QPixmap>
 
-QPixmap drawLogo();
+// The logo zoomed (79 × 19 times the zoom in device-independent pixels), drawn at the
+// screen's pixel density.
+QPixmap drawLogo(qreal zoom = 1, qreal screenRatio = 1);

@@ -49,7 +49,7 @@ parts=(Unit1/form/board_widget.h Unit1/form/solve_worker.h Unit1/form/analysis_p
        Unit1/form/window_session.h Unit1/form/window_face.h Unit1/form/history.h
        Unit1/form/file_commands.h Unit1/form/analyse_commands.h Unit1/form/window_commands.h
        Unit1/form/new_puzzle_command.h Unit1/form/new_puzzle_dialog.h Unit1/form/puzzle_maker.h
-       Unit1/form/picture_commands.h)
+       Unit1/form/picture_commands.h Unit1/form/window_zoom.h)
 for file in "${window[@]}" "${parts[@]}"; do
     if [ ! -e "$file" ]; then
         echo "FAIL: $file is missing"

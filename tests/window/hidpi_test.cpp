@@ -13,6 +13,7 @@ class HiDpiTest : public QObject {
 private slots:
     void canvasFollowsThePixelDensity();
     void gridAndDigitWhereTheGeometrySays();
+    void zoomedOnADenseScreen();
 };
 
 void HiDpiTest::canvasFollowsThePixelDensity()
@@ -44,6 +45,30 @@ void HiDpiTest::gridAndDigitWhereTheGeometrySays()
     QVERIFY(countColour(picture, inner, 0x800000) > 200);
     QCOMPARE(countColour(picture, QRect(0, 0, 1170, 1170), 0x800000),
              countColour(picture, inner, 0x800000));
+}
+
+// Zoomed to 150 %, the board's image has three pixels to a board pixel, one to each pixel of
+// the screen; a digit drawn then lies in its field's inner square, scaled by 3.
+void HiDpiTest::zoomedOnADenseScreen()
+{
+    auto form = openWindow();
+    QTest::keyClick(form.get(), Qt::Key_Plus, Qt::ControlModifier);
+    QTest::keyClick(form.get(), Qt::Key_Plus, Qt::ControlModifier);
+    QTest::keyClick(form.get(), Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(form->zoom.percent(), 150);
+    QCOMPARE(form->boardWidget->size(), QSize(878, 878));
+    QCOMPARE(form->boardWidget->image().size(), QSize(1755, 1755));
+    QCOMPARE(form->boardWidget->image().devicePixelRatio(), 3.0);
+    fieldOf(41) = TField{orOriginal, 8, digitSet(8)};
+    form->boardWidget->drawField(41);
+    const QImage picture = boardPicture(*form);
+    QCOMPARE(picture.size(), QSize(1756, 1756)); // the widget's 878 pixels, each two
+    const QRect inner(3 * 262, 3 * 262, 3 * 61, 3 * 61);
+    QVERIFY(countColour(picture, inner, 0x800000) > 450);
+    QCOMPARE(countColour(picture, picture.rect(), 0x800000), countColour(picture, inner, 0x800000));
+    QTest::keyClick(form.get(), Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(form->boardWidget->image().size(), QSize(1170, 1170));
+    QCOMPARE(form->boardWidget->image().devicePixelRatio(), 2.0);
 }
 
 int main(int argc, char *argv[])
