@@ -27,6 +27,7 @@
 #include <fstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -217,6 +218,22 @@ unsigned analysisSteps(const std::string &puzzle)
     return steps;
 }
 
+// The best of a few runs of the program: processor time and wall-clock time, in seconds;
+// the processor time is the benchmark's.
+std::pair<double, double> bestOfRounds(benchmark::State &state,
+                                       const std::vector<std::string> &arguments)
+{
+    double seconds = 1e9, wall = 1e9;
+    for (auto _ : state) {
+        for (int round = 0; round < rounds; ++round) {
+            seconds = std::min(seconds, runCli(arguments));
+            wall = std::min(wall, wallSeconds(arguments));
+        }
+        state.SetIterationTime(seconds);
+    }
+    return {seconds, wall};
+}
+
 // explain of the puzzle of a set whose analysis takes the most steps, as HTML and as PDF: a
 // document with a board drawn at every pause. The forum's hardest end "beyond" within 27
 // steps; the longest analyses of the sets (over a hundred steps, some 270 pauses) are among
@@ -233,14 +250,7 @@ void explainLongest(benchmark::State &state, const std::string &set, const std::
     const std::string input = temporaryPuzzles("longest.txt", {longest});
     const std::string output = input + "." + format;
     const std::vector<std::string> arguments{"explain", "--format", format, "-o", output, input};
-    double seconds = 1e9, wall = 1e9;
-    for (auto _ : state) {
-        for (int round = 0; round < rounds; ++round) {
-            seconds = std::min(seconds, runCli(arguments));
-            wall = std::min(wall, wallSeconds(arguments));
-        }
-        state.SetIterationTime(seconds);
-    }
+    const auto [seconds, wall] = bestOfRounds(state, arguments);
     std::remove(output.c_str());
     state.counters["steps"] = most; // a step has two pauses, the find and the board after it
     state.counters["cpu_s"] = seconds;
@@ -259,14 +269,7 @@ void sheetOfThousand(benchmark::State &state, bool solutions)
     std::vector<std::string> arguments{"sheet", "--per-page", "4", "-o", output, input};
     if (solutions)
         arguments.push_back("--solutions");
-    double seconds = 1e9, wall = 1e9;
-    for (auto _ : state) {
-        for (int round = 0; round < rounds; ++round) {
-            seconds = std::min(seconds, runCli(arguments));
-            wall = std::min(wall, wallSeconds(arguments));
-        }
-        state.SetIterationTime(seconds);
-    }
+    const auto [seconds, wall] = bestOfRounds(state, arguments);
     std::remove(output.c_str());
     state.counters["puzzles"] = double(puzzles.size());
     state.counters["cpu_s"] = seconds;

@@ -40,22 +40,6 @@ TGivens randomSolution(TRandomStream &random)
     }
 }
 
-// Each field's twenty peers: the other fields of its row, column and group.
-constexpr std::array<std::array<std::uint8_t, 20>, 82> makePeers()
-{
-    std::array<std::array<std::uint8_t, 20>, 82> peers{};
-    for (unsigned field = 1; field <= 81; ++field) {
-        unsigned n = 0;
-        for (unsigned other = 1; other <= 81; ++other)
-            if (other != field && (fieldRow(other) == fieldRow(field) ||
-                                   fieldColumn(other) == fieldColumn(field) ||
-                                   groupOfField(other) == groupOfField(field)))
-                peers[field][n++] = std::uint8_t(other);
-    }
-    return peers;
-}
-constexpr std::array<std::array<std::uint8_t, 20>, 82> peers = makePeers();
-
 // True when the givens of each emptied field's peers leave it only its digit of the solution:
 // the puzzle before is then found again by that alone. Most fields emptied early are, and
 // this is far quicker than a search.
@@ -64,7 +48,7 @@ bool forcedByPeers(const TGivens &fewer, const TGivens &solution, const TOrbit &
     constexpr unsigned allDigits = 0x3FE; // bits 1..9
     for (const std::uint8_t field : emptied) {
         unsigned seen = 0;
-        for (const std::uint8_t peer : peers[field])
+        for (const std::uint8_t peer : peerFields[field])
             seen |= 1u << fewer[peer];
         if ((seen & allDigits) != (allDigits & ~(1u << solution[field])))
             return false;
@@ -118,9 +102,8 @@ void orderByAreas(std::vector<TOrbit> &orbits, TRandomStream &random)
     const auto firstArea = [&](const TOrbit &orbit) {
         unsigned first = 27;
         for (const std::uint8_t field : orbit)
-            first = std::min({first, unsigned(rank[fieldRow(field) - 1u]),
-                              unsigned(rank[9 + fieldColumn(field) - 1u]),
-                              unsigned(rank[18 + groupOfField(field) - 1u])});
+            for (const std::uint8_t area : areasOfField(field))
+                first = std::min(first, unsigned(rank[area - 1u]));
         return first;
     };
     std::stable_sort(orbits.begin(), orbits.end(), [&](const TOrbit &a, const TOrbit &b) {

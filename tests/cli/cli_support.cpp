@@ -60,3 +60,16 @@ QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArra
         qFatal("cannot write %s", qPrintable(path));
     return path;
 }
+
+QByteArray gameRecord(const QByteArray &puzzle)
+{
+    QByteArray record(162, '\0');
+    for (int field = 0; field < 81; ++field) {
+        const int column = field % 9, row = field / 9;
+        if (const char c = puzzle[field]; c >= '1' && c <= '9') {
+            record[18 * column + 2 * row] = char(c - '0');
+            record[18 * column + 2 * row + 1] = 1;
+        }
+    }
+    return record;
+}

@@ -33,3 +33,7 @@ QString puzzleFile(const char *name);
 
 // Writes a file of the given content into the folder and returns its path.
 QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &content);
+
+// A game file of a puzzle (81 characters, a digit or not per field): digit and original flag
+// per field, column by column.
+QByteArray gameRecord(const QByteArray &puzzle);

@@ -2,6 +2,7 @@
 // pictures against the window's own drawing and in a real browser, the sheets' pages read
 // back from the PDF, and the refusals.
 #include "cli_support.h"
+#include "picture_compare.h"
 #include "pause_watcher.h"
 #include "window_support.h"
 
@@ -108,36 +109,6 @@ QImage renderedSvg(const QByteArray &svg)
     return image;
 }
 
-bool near(QRgb p, QRgb q, int tolerance)
-{
-    return std::abs(qRed(p) - qRed(q)) <= tolerance &&
-           std::abs(qGreen(p) - qGreen(q)) <= tolerance &&
-           std::abs(qBlue(p) - qBlue(q)) <= tolerance;
-}
-
-// Pixels of either picture with no pixel of the other near in colour among its own and its
-// eight neighbours: a glyph's edge moved by a pixel agrees, a mark missing or moved does not.
-int unmatchedPixels(const QImage &a, const QImage &b, int tolerance, QRect area = {})
-{
-    if (a.size() != b.size())
-        return a.width() * a.height();
-    if (area.isNull())
-        area = a.rect();
-    const auto matched = [&](const QImage &from, const QImage &in, int x, int y) {
-        for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx)
-                if (in.valid(x + dx, y + dy) &&
-                    near(from.pixel(x, y), in.pixel(x + dx, y + dy), tolerance))
-                    return true;
-        return false;
-    };
-    int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            count += !matched(a, b, x, y) || !matched(b, a, x, y);
-    return count;
-}
-
 // Each field of the picture agrees with the window's within antialiasing, as the window's own
 // SVG pictures do (picture_test): a glyph's edge may move by a pixel, a digit, an option, a
 // mark or a cross missing, moved or of another colour may not; the grid agrees exactly.
@@ -166,20 +137,6 @@ int pixelsNear(const QImage &picture, const QRect &area, QRgb colour, int tolera
         for (int x = area.left(); x <= area.right(); ++x)
             count += near(picture.pixel(x, y), colour, tolerance);
     return count;
-}
-
-// A game file of a puzzle: digit and original flag per field, column by column.
-QByteArray gameRecord(const QByteArray &puzzle)
-{
-    QByteArray record(162, '\0');
-    for (int field = 0; field < 81; ++field) {
-        const int column = field % 9, row = field / 9;
-        if (const char c = puzzle[field]; c >= '1' && c <= '9') {
-            record[18 * column + 2 * row] = char(c - '0');
-            record[18 * column + 2 * row + 1] = 1;
-        }
-    }
-    return record;
 }
 
 // The text of each page of a PDF.

@@ -33,21 +33,6 @@ QMap<QPair<int, int>, QByteArray> expectedPresses()
     return presses;
 }
 
-// A game file of a puzzle: digit and original flag per field, column by column.
-QByteArray gameRecord(const QByteArray &puzzle)
-{
-    QByteArray record(162, '\0');
-    for (int field = 0; field < 81; ++field) {
-        const int column = field % 9, row = field / 9;
-        const char c = puzzle[field];
-        if (c >= '1' && c <= '9') {
-            record[18 * column + 2 * row] = char(c - '0');
-            record[18 * column + 2 * row + 1] = 1;
-        }
-    }
-    return record;
-}
-
 const QByteArray uniquePuzzle =
     ".5..83.17...1..4..3.4..56.8....3...9.9.8245....6....7...9....5...729..861.36.72.4";
 const QByteArray uniqueSolution =

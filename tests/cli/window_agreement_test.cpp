@@ -12,20 +12,6 @@
 
 namespace {
 
-// A game file of a puzzle: digit and original flag per field, column by column.
-QByteArray gameRecord(const QByteArray &puzzle)
-{
-    QByteArray record(162, '\0');
-    for (int field = 0; field < 81; ++field) {
-        const int column = field % 9, row = field / 9;
-        if (const char c = puzzle[field]; c >= '1' && c <= '9') {
-            record[18 * column + 2 * row] = char(c - '0');
-            record[18 * column + 2 * row + 1] = 1;
-        }
-    }
-    return record;
-}
-
 QByteArray firstPuzzleOf(const char *name)
 {
     QFile file(puzzleFile(name));

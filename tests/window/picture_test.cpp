@@ -5,6 +5,7 @@
 #include "board/board.h"
 #include "form/board_geometry.h"
 #include "held_searches.h"
+#include "picture_compare.h"
 
 #include <QDir>
 #include <QFile>
@@ -57,13 +58,6 @@ void answerDialog(TForm1 &form, const char *name, const QString &path, bool &ans
     timer->start(10);
 }
 
-bool near(QRgb p, QRgb q, int tolerance)
-{
-    return std::abs(qRed(p) - qRed(q)) <= tolerance &&
-           std::abs(qGreen(p) - qGreen(q)) <= tolerance &&
-           std::abs(qBlue(p) - qBlue(q)) <= tolerance;
-}
-
 // Pixels whose colours differ by more than the tolerance in any channel.
 int differingPixels(const QImage &a, const QImage &b, int tolerance)
 {
@@ -73,30 +67,6 @@ int differingPixels(const QImage &a, const QImage &b, int tolerance)
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x)
             count += !near(a.pixel(x, y), b.pixel(x, y), tolerance);
-    return count;
-}
-
-// Pixels of either picture with no pixel of the other near in colour among its own and its
-// eight neighbours: a glyph's edge that antialiasing shifts by a pixel counts as agreeing,
-// a stroke missing, moved or of another colour does not.
-int unmatchedPixels(const QImage &a, const QImage &b, int tolerance, QRect area = {})
-{
-    if (a.size() != b.size())
-        return a.width() * a.height();
-    if (area.isNull())
-        area = a.rect();
-    const auto matched = [&](const QImage &from, const QImage &in, int x, int y) {
-        for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx)
-                if (in.valid(x + dx, y + dy) &&
-                    near(from.pixel(x, y), in.pixel(x + dx, y + dy), tolerance))
-                    return true;
-        return false;
-    };
-    int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            count += !matched(a, b, x, y) || !matched(b, a, x, y);
     return count;
 }
 
