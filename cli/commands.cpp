@@ -22,7 +22,7 @@ TCommandRun commandRun(TCommand command)
     case TCommand::analyse:
         return analyseCommand;
     case TCommand::generate: // makes its puzzles: generate_command.h
-    case TCommand::explain:  // draw boards: board_documents.h
+    case TCommand::explain:  // draw boards: documents_main.cpp
     case TCommand::sheet:
         break;
     }

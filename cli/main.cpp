@@ -1,20 +1,23 @@
 // sudoku-glomper-cli: the program's solver and analysis over whole puzzle collections, on the
 // command line and without a display.
-#include "board_documents.h"
 #include "commands.h"
 #include "diagnostics.h"
-#include "file_names.h"
 #include "generate_command.h"
 #include "input.h"
 #include "options.h"
 #include "output.h"
 #include "parallel_run.h"
-#include "version.h"
 
 #include <QCoreApplication>
+#include <QFile>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <memory>
 #include <optional>
+
+#include <unistd.h>
 
 namespace {
 
@@ -91,32 +94,28 @@ int run(const TCliOptions &options)
     return allRead && written && !problemReported() ? exitDone : exitRefused;
 }
 
-void nameProgram()
+// explain and sheet draw boards, which needs Qt Gui: they run in a program of their own
+// (documents_main.cpp), so that the other commands start with Qt Core alone. It stands at
+// the same place beside this one in the build and when installed.
+int runDocumentsProgram(char *argv[])
 {
-    QCoreApplication::setApplicationName(QStringLiteral("sudoku-glomper-cli"));
-    QCoreApplication::setApplicationVersion(QString::fromLatin1(programVersion));
+    const QString path = QCoreApplication::applicationDirPath() +
+                         QStringLiteral("/" DOCUMENTS_PROGRAM_FROM_HERE);
+    const QByteArray file = QFile::encodeName(path);
+    ::execv(file.constData(), argv);
+    std::fprintf(stderr, "%s: explain and sheet need %s: %s\n",
+                 qPrintable(QCoreApplication::applicationName()), file.constData(),
+                 std::strerror(errno));
+    return exitRefused;
 }
 
 } // namespace
 
-// The commands that draw boards (explain, sheet) run in a Gui application, made once the
-// options have named them; the others never start Qt Gui.
 int main(int argc, char *argv[])
 {
-    std::optional<TCliOptions> options;
-    {
-        QCoreApplication app(argc, argv);
-        nameProgram();
-        // From the bytes given, so that a file whose name is no UTF-8 is still found.
-        QStringList arguments;
-        for (int i = 0; i < argc; ++i)
-            arguments << decodedFileName(argv[i]);
-        options = parseOptions(arguments);
-        if (!options)
-            return exitUsage;
-        if (!drawsBoards(options->command))
-            return run(*options);
-    }
-    return runBoardDocument(argc, argv, *options, nameProgram);
+    QCoreApplication app(argc, argv);
+    const std::optional<TCliOptions> options = parseCommandLine(argc, argv);
+    if (!options)
+        return exitUsage;
+    return drawsBoards(options->command) ? runDocumentsProgram(argv) : run(*options);
 }
-

@@ -1,5 +1,8 @@
 #include "options.h"
 
+#include "file_names.h"
+#include "version.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
@@ -348,7 +351,7 @@ std::optional<TCliOptions> checked(const QCommandLineParser &parser, TCliOptions
 
 } // namespace
 
-std::optional<TCliOptions> parseOptions(const QStringList &arguments)
+static std::optional<TCliOptions> parseOptions(const QStringList &arguments)
 {
     QCommandLineParser parser;
     setUpParser(parser);
@@ -395,4 +398,15 @@ std::optional<TCliOptions> parseOptions(const QStringList &arguments)
         return usageError(QStringLiteral("--jobs takes a whole number from 1 to 1024"));
     o.jobs = *jobs;
     return checked(parser, o);
+}
+
+std::optional<TCliOptions> parseCommandLine(int argc, char *argv[])
+{
+    QCoreApplication::setApplicationName(QStringLiteral("sudoku-glomper-cli"));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(programVersion));
+    // From the bytes given, so that a file whose name is no UTF-8 is still found.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << decodedFileName(argv[i]);
+    return parseOptions(arguments);
 }

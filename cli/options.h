@@ -45,7 +45,8 @@ struct TCliOptions {
     TDocumentOptions document;
 };
 
-// explain and sheet draw boards: they run with Qt Gui (board_documents.h).
+// explain and sheet draw boards: they run with Qt Gui, in a program of their own
+// (documents_main.cpp).
 inline bool drawsBoards(TCommand command)
 {
     return command == TCommand::explain || command == TCommand::sheet;
@@ -57,6 +58,7 @@ constexpr int exitRefused = 1; // some input was not a puzzle or could not be re
                                // found a solution other than the one given
 constexpr int exitUsage = 2;
 
-// Reads the application's arguments. Help and version are printed here and end the program;
-// a usage error is reported on standard error and gives no options.
-std::optional<TCliOptions> parseOptions(const QStringList &arguments);
+// Names the program (for messages, help and version) and reads main's arguments; a
+// QCoreApplication must exist. Help and version are printed here and end the program; a usage
+// error is reported on standard error and gives no options.
+std::optional<TCliOptions> parseCommandLine(int argc, char *argv[]);

@@ -505,6 +505,30 @@ private slots:
         QVERIFY(out.open(QIODevice::ReadOnly));
         QCOMPARE(out.readAll(), QByteArray("kept\n"));
     }
+
+    // The command line copied alone, without the program that draws: its other commands still
+    // run, and explain says what it misses instead of writing anything.
+    void withoutTheDrawingProgram()
+    {
+        QTemporaryDir dir;
+        const QString cli = dir.filePath("sudoku-glomper-cli");
+        QVERIFY(QFile::copy(CLI_PATH, cli));
+        QProcess count;
+        count.start(cli, {"count"});
+        count.write(QByteArray(easyPuzzle) + '\n');
+        count.closeWriteChannel();
+        QVERIFY(count.waitForFinished());
+        QCOMPARE(count.exitCode(), 0);
+        QVERIFY(count.readAllStandardOutput().endsWith(" 1 unique\n"));
+
+        QProcess explain;
+        explain.start(cli, {"explain", "-o", dir.filePath("out.html"),
+                            QString::fromLatin1(easyPuzzle)});
+        QVERIFY(explain.waitForFinished());
+        QCOMPARE(explain.exitCode(), 1);
+        QVERIFY(explain.readAllStandardError().contains("explain and sheet need "));
+        QVERIFY(!QFile::exists(dir.filePath("out.html")));
+    }
 };
 
 QTEST_MAIN(ExplainTest)

@@ -27,6 +27,7 @@ root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 DESTDIR=$root cmake --install "$build_dir" --prefix /usr >/dev/null
 for file in games/sudoku-glomper games/sudoku-glomper-cli \
+    libexec/sudoku-glomper/sudoku-glomper-documents \
     share/applications/net.glomper.SudokuGlomper.desktop \
     share/metainfo/net.glomper.SudokuGlomper.metainfo.xml \
     share/mime/packages/sudoku-glomper.xml \
@@ -51,6 +52,15 @@ sleep 2
 kill -0 "$program" 2>/dev/null || fail "the installed program did not keep running"
 kill "$program" 2>/dev/null || true
 wait "$program" 2>/dev/null || true
+
+# The installed command line finds the program its explain and sheet run in; only that one
+# loads Qt Gui.
+puzzle=4...3.......6..8..........1....5..9..8....6...7.2........1.27..5.3....4.9........
+"$root/usr/games/sudoku-glomper-cli" explain -o "$root/explained.html" "$puzzle" &&
+    grep -q '<svg' "$root/explained.html" ||
+    fail "the installed sudoku-glomper-cli explain wrote no board"
+readelf -d "$root/usr/games/sudoku-glomper-cli" | grep -F libQt6Gui >/dev/null &&
+    fail "sudoku-glomper-cli loads Qt Gui"
 
 echo "$failures failed"
 [ "$failures" -eq 0 ]

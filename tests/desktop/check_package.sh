@@ -20,7 +20,8 @@ if ! diff -u "$work/installed.txt" "$work/unpacked.txt"; then
     exit 1
 fi
 
-for file in ./usr/games/sudoku-glomper-cli ./usr/share/man/man6/sudoku-glomper-cli.6.gz; do
+for file in ./usr/games/sudoku-glomper-cli ./usr/libexec/sudoku-glomper/sudoku-glomper-documents \
+    ./usr/share/man/man6/sudoku-glomper-cli.6.gz; do
     grep -qx "$file" "$work/unpacked.txt" || { echo "FAIL: the package lacks $file"; exit 1; }
 done
 dpkg-deb -f "$deb" Depends | grep -q 'qt6-qpa-plugins' || { echo "FAIL: Depends"; exit 1; }

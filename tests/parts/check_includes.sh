@@ -17,7 +17,7 @@ rules=(
     "Unit1/drawing:(board|drawing)/.*|view\.h|widgets/(Canvas|fonts)\.h"
     "Unit1/widgets:widgets/.*"
     "Unit1/form:.*"
-    "cli:((board|analysis|solve|generate)/.*|view\.h|file_names\.h|game_file\.h|puzzle_text\.h|version\.h|(analysis_record|board_documents|board_pictures|commands|diagnostics|engine|explain_command|generate_command|input|options|output|parallel_run|record_formats|sheet_command|solve_presses|spooled_solutions|step_kinds)\.h|drawing/board_drawing\.h|widgets/Canvas\.h)"
+    "cli:((board|analysis|solve|generate)/.*|view\.h|file_names\.h|game_file\.h|puzzle_text\.h|version\.h|(analysis_record|board_pictures|commands|diagnostics|engine|explain_command|generate_command|input|options|output|parallel_run|record_formats|sheet_command|solve_presses|spooled_solutions|step_kinds)\.h|drawing/board_drawing\.h|widgets/Canvas\.h)"
 )
 # A new folder needs a rule.
 for folder in game_unit/*/ Unit1/*/; do
@@ -104,9 +104,9 @@ for file in Unit1/drawing/*.h Unit1/drawing/*.cpp Unit1/widgets/Canvas.* Unit1/w
 done
 
 # The command line needs no display: Qt Core only, but for the two commands that draw boards
-# (explain, sheet), whose files alone may use Qt Gui and the board's drawing. The
-# rest reaches them through board_documents.h, which includes Qt Core alone.
-drawing_commands=(cli/board_documents.cpp cli/board_pictures.h cli/board_pictures.cpp
+# (explain, sheet), whose files alone may use Qt Gui and the board's drawing. They form a
+# program of their own (documents_main.cpp), which the rest hands them over to.
+drawing_commands=(cli/documents_main.cpp cli/board_pictures.h cli/board_pictures.cpp
                   cli/explain_command.cpp cli/sheet_command.cpp)
 for file in cli/*.h cli/*.cpp; do
     if printf '%s\n' "${drawing_commands[@]}" | grep -qxF "$file"; then

@@ -1,11 +1,15 @@
-#include "board_documents.h"
-
+// sudoku-glomper-cli's explain and sheet, the commands that draw boards with the window's own
+// drawing (drawing/board_drawing.h) into HTML and PDF documents, and so need Qt Gui.
+// sudoku-glomper-cli hands them over to this program with the arguments it was given, so that
+// the other commands start with Qt Core alone.
 #include "explain_command.h"
+#include "options.h"
 #include "sheet_command.h"
 
 #include <QGuiApplication>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -25,12 +29,15 @@ void startupMessage(QtMsgType type, const QMessageLogContext &context, const QSt
 
 } // namespace
 
-int runBoardDocument(int argc, char *argv[], const TCliOptions &options, void (*nameProgram)())
+// On the offscreen platform unless QT_QPA_PLATFORM names one.
+int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qtHandler = qInstallMessageHandler(startupMessage);
     QGuiApplication app(argc, argv);
-    nameProgram();
-    return options.command == TCommand::explain ? runExplain(options) : runSheet(options);
+    const std::optional<TCliOptions> options = parseCommandLine(argc, argv);
+    if (!options || !drawsBoards(options->command))
+        return exitUsage; // sudoku-glomper-cli sends only explain and sheet here
+    return options->command == TCommand::explain ? runExplain(*options) : runSheet(*options);
 }
