@@ -76,6 +76,28 @@ constexpr std::array<std::uint8_t, 512> makeRowGroups()
 }
 constexpr std::array<std::uint8_t, 512> rowGroups = makeRowGroups();
 
+// A band's fields in the groups given (3 bits).
+constexpr std::array<std::uint32_t, 8> makeGroupFields()
+{
+    std::array<std::uint32_t, 8> fields{};
+    for (unsigned groups = 0; groups < 8; ++groups)
+        for (unsigned group = 0; group < 3; ++group)
+            fields[groups] |= groups >> group & 1 ? groupBits << 3 * group : 0;
+    return fields;
+}
+constexpr std::array<std::uint32_t, 8> groupFields = makeGroupFields();
+
+// The groups (3 bits) in which a row's fields (9 bits) have exactly one.
+constexpr std::array<std::uint8_t, 512> makeRowLoneGroups()
+{
+    std::array<std::uint8_t, 512> groups{};
+    for (unsigned row = 0; row < 512; ++row)
+        for (unsigned group = 0; group < 3; ++group)
+            groups[row] |= std::uint8_t(std::popcount(row >> 3 * group & 7u) == 1 ? 1u << group : 0);
+    return groups;
+}
+constexpr std::array<std::uint8_t, 512> rowLoneGroups = makeRowLoneGroups();
+
 // A band's fields in the segments given (bit 3 * row + group).
 constexpr std::array<std::uint32_t, 512> makeSegmentFields()
 {
@@ -87,6 +109,19 @@ constexpr std::array<std::uint32_t, 512> makeSegmentFields()
     return fields;
 }
 constexpr std::array<std::uint32_t, 512> segmentFields = makeSegmentFields();
+
+// For a stack, the same as patternSegments with bands for rows: for each set of the stack's
+// segments still open (bit 3 * band + column), the columns kept in each band, as a band's
+// rows hold its columns (bit 9 * band + column).
+constexpr std::array<std::uint32_t, 512> makeStackColumns()
+{
+    std::array<std::uint32_t, 512> columns{};
+    for (unsigned open = 0; open < 512; ++open)
+        for (unsigned band = 0; band < 3; ++band)
+            columns[open] |= (patternSegments[open] >> 3 * band & 7u) << 9 * band;
+    return columns;
+}
+constexpr std::array<std::uint32_t, 512> stackColumns = makeStackColumns();
 
 // Bits set in each 9-bit row, and in a band: std::popcount becomes a library call where the
 // processor's instruction may not be assumed, and a table is quicker than that.
@@ -102,11 +137,6 @@ constexpr std::array<std::uint8_t, 512> rowCount = makeRowCount();
 constexpr unsigned bandCount(std::uint32_t band)
 {
     return rowCount[band & rowBits] + rowCount[band >> 9 & rowBits] + rowCount[band >> 18];
-}
-
-constexpr bool single(std::uint32_t bits)
-{
-    return bits != 0 && (bits & (bits - 1)) == 0;
 }
 
 // A row's fields (9 bits) when it has only one, otherwise none.
@@ -134,8 +164,9 @@ struct TPlanes {
 
     bool solved() const { return (open[0] | open[1] | open[2]) == 0; }
 
-    // Decides the open fields given (no two of them peers) for digit d.
-    void place(unsigned d, const TPlane &fields)
+    // Decides the open fields given (no two of them peers) for digit d; alone are those of
+    // them that no other digit may take any more, which need not be taken from the others.
+    void place(unsigned d, const TPlane &fields, const TPlane &alone = {})
     {
         TPlane seen{};
         for (unsigned k = 0; k < 3; ++k)
@@ -153,10 +184,11 @@ struct TPlanes {
             if (fields[k] == 0)
                 continue;
             open[k] &= ~fields[k];
-            for (unsigned e = 0; e < 9; ++e) {
-                changed |= unsigned((digit[e][k] & fields[k]) != 0) << (3 * e + k);
-                digit[e][k] &= ~fields[k];
-            }
+            if ((fields[k] & ~alone[k]) != 0)
+                for (unsigned e = 0; e < 9; ++e) {
+                    changed |= unsigned((digit[e][k] & fields[k]) != 0) << (3 * e + k);
+                    digit[e][k] &= ~fields[k];
+                }
             digit[d][k] |= fields[k] & ~seen[k]; // two of them peers: neither keeps it
         }
     }
@@ -183,16 +215,14 @@ struct TPlanes {
             }
             columns[k] = (w[k] | w[k] >> 9 | w[k] >> 18) & rowBits;
         }
-        std::uint32_t kept[3] = {0, 0, 0};
+        std::uint32_t kept = 0; // each band's columns kept, bit 9 * band + column
         for (unsigned j = 0; j < 9; j += 3) {
             const unsigned open =
                 (columns[0] >> j & 7) | (columns[1] >> j & 7) << 3 | (columns[2] >> j & 7) << 6;
-            const unsigned segments = patternSegments[open];
-            for (unsigned k = 0; k < 3; ++k)
-                kept[k] |= (segments >> 3 * k & 7) << j;
+            kept |= stackColumns[open] << j;
         }
         for (unsigned k = 0; k < 3; ++k)
-            w[k] &= onEveryRow(kept[k]);
+            w[k] &= onEveryRow(kept >> 9 * k & rowBits);
     }
 
     // True when the digit stands in every row: what is left to check of a digit that has no
@@ -221,15 +251,15 @@ struct TPlanes {
                 continue;
             if (r0 == 0 || r1 == 0 || r2 == 0)
                 return false;
-            std::uint32_t found =
-                loneField[r0] | loneField[r1] << 9 | std::uint32_t(loneField[r2]) << 18;
-            for (unsigned g = 0; g < 3; ++g) {
-                const std::uint32_t group = w[k] & groupBits << 3 * g;
-                if (group == 0)
-                    return false;
-                found |= single(group) ? group : 0;
-            }
-            places[k] = found;
+            const unsigned g0 = rowGroups[r0], g1 = rowGroups[r1], g2 = rowGroups[r2];
+            if ((g0 | g1 | g2) != 7)
+                return false; // a group without a place
+            // A group's only place: a lone one in a row that alone has any in the group.
+            const unsigned inTwoRows = (g0 & g1) | (g0 & g2) | (g1 & g2);
+            const unsigned loneGroups =
+                (rowLoneGroups[r0] | rowLoneGroups[r1] | rowLoneGroups[r2]) & ~inTwoRows;
+            places[k] = loneField[r0] | loneField[r1] << 9 | std::uint32_t(loneField[r2]) << 18 |
+                        (w[k] & groupFields[loneGroups]);
         }
         if ((any[0] | any[1] | any[2]) != rowBits)
             return false;
@@ -264,18 +294,18 @@ struct TPlanes {
         if (!onlyCandidates(only))
             return false;
         for (unsigned d = 0; d < 9; ++d) {
-            TPlane fields{};
+            const TPlane &w = digit[d];
             const unsigned bands = changed >> 3 * d & 7;
-            if (bands == 0 && (only[0] | only[1] | only[2]) == 0)
+            if (bands == 0 && ((w[0] & only[0]) | (w[1] & only[1]) | (w[2] & only[2])) == 0)
                 continue;
             changed &= ~(7u << 3 * d);
-            const TPlane &w = digit[d];
-            if (((w[0] & open[0]) | (w[1] & open[1]) | (w[2] & open[2])) == 0) {
-                if (!inEveryRow(d))
-                    return false;
-                continue;
-            }
+            TPlane fields{};
             if (bands != 0) {
+                if (((w[0] & open[0]) | (w[1] & open[1]) | (w[2] & open[2])) == 0) {
+                    if (!inEveryRow(d))
+                        return false;
+                    continue;
+                }
                 const TPlane before = w;
                 keepPatterns(d, bands);
                 unsigned narrowed = 0;
@@ -290,7 +320,7 @@ struct TPlanes {
                 any |= fields[k];
             }
             if (any != 0) {
-                place(d, fields);
+                place(d, fields, only);
                 placed = true;
             }
         }
@@ -313,20 +343,26 @@ struct TPlanes {
     // fields, so that each of its digits decides much.
     void bestSplit(unsigned &band, std::uint32_t &bit) const
     {
-        TPlane two, three;
+        if (!mostSeeing(withCandidates(2), band, bit) && !mostSeeing(withCandidates(3), band, bit))
+            firstOpen(band, bit);
+    }
+
+    // The open fields with at most the given number of candidates (2 or 3).
+    TPlane withCandidates(unsigned most) const
+    {
+        TPlane fields;
         for (unsigned k = 0; k < 3; ++k) {
             std::uint32_t once = 0, twice = 0, thrice = 0, fourTimes = 0;
             for (unsigned d = 0; d < 9; ++d) {
-                fourTimes |= thrice & digit[d][k];
+                if (most == 3)
+                    fourTimes |= thrice & digit[d][k];
                 thrice |= twice & digit[d][k];
                 twice |= once & digit[d][k];
                 once |= digit[d][k];
             }
-            two[k] = open[k] & ~thrice;
-            three[k] = open[k] & ~fourTimes;
+            fields[k] = open[k] & ~(most == 2 ? thrice : fourTimes);
         }
-        if (!mostSeeing(two, band, bit) && !mostSeeing(three, band, bit))
-            firstOpen(band, bit);
+        return fields;
     }
 
     // Of the fields given, the one that sees the most open fields; false when none is given.
