@@ -293,10 +293,12 @@ struct TPlanes {
         TPlane only;
         if (!onlyCandidates(only))
             return false;
+        const bool anyOnly = (only[0] | only[1] | only[2]) != 0;
         for (unsigned d = 0; d < 9; ++d) {
             const TPlane &w = digit[d];
             const unsigned bands = changed >> 3 * d & 7;
-            if (bands == 0 && ((w[0] & only[0]) | (w[1] & only[1]) | (w[2] & only[2])) == 0)
+            if (bands == 0 &&
+                (!anyOnly || ((w[0] & only[0]) | (w[1] & only[1]) | (w[2] & only[2])) == 0))
                 continue;
             changed &= ~(7u << 3 * d);
             TPlane fields{};
