@@ -37,7 +37,12 @@ int main(int argc, char *argv[])
     qtHandler = qInstallMessageHandler(startupMessage);
     QGuiApplication app(argc, argv);
     const std::optional<TCliOptions> options = parseCommandLine(argc, argv);
-    if (!options || !drawsBoards(options->command))
-        return exitUsage; // sudoku-glomper-cli sends only explain and sheet here
+    if (!options)
+        return exitUsage;
+    if (!drawsBoards(options->command)) { // sudoku-glomper-cli sends only these here
+        std::fprintf(stderr, "sudoku-glomper-documents runs explain and sheet; the other "
+                             "commands are sudoku-glomper-cli's\n");
+        return exitUsage;
+    }
     return options->command == TCommand::explain ? runExplain(*options) : runSheet(*options);
 }
