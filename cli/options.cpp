@@ -349,9 +349,7 @@ std::optional<TCliOptions> checked(const QCommandLineParser &parser, TCliOptions
     return o;
 }
 
-} // namespace
-
-static std::optional<TCliOptions> parseOptions(const QStringList &arguments)
+std::optional<TCliOptions> parseOptions(const QStringList &arguments)
 {
     QCommandLineParser parser;
     setUpParser(parser);
@@ -399,6 +397,8 @@ static std::optional<TCliOptions> parseOptions(const QStringList &arguments)
     o.jobs = *jobs;
     return checked(parser, o);
 }
+
+} // namespace
 
 std::optional<TCliOptions> parseCommandLine(int argc, char *argv[])
 {

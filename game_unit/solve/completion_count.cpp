@@ -345,26 +345,20 @@ struct TPlanes {
     // fields, so that each of its digits decides much.
     void bestSplit(unsigned &band, std::uint32_t &bit) const
     {
-        if (!mostSeeing(withCandidates(2), band, bit) && !mostSeeing(withCandidates(3), band, bit))
-            firstOpen(band, bit);
-    }
-
-    // The open fields with at most the given number of candidates (2 or 3).
-    TPlane withCandidates(unsigned most) const
-    {
-        TPlane fields;
+        TPlane two, three;
         for (unsigned k = 0; k < 3; ++k) {
             std::uint32_t once = 0, twice = 0, thrice = 0, fourTimes = 0;
             for (unsigned d = 0; d < 9; ++d) {
-                if (most == 3)
-                    fourTimes |= thrice & digit[d][k];
+                fourTimes |= thrice & digit[d][k];
                 thrice |= twice & digit[d][k];
                 twice |= once & digit[d][k];
                 once |= digit[d][k];
             }
-            fields[k] = open[k] & ~(most == 2 ? thrice : fourTimes);
+            two[k] = open[k] & ~thrice;
+            three[k] = open[k] & ~fourTimes;
         }
-        return fields;
+        if (!mostSeeing(two, band, bit) && !mostSeeing(three, band, bit))
+            firstOpen(band, bit);
     }
 
     // Of the fields given, the one that sees the most open fields; false when none is given.
