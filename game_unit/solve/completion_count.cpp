@@ -17,7 +17,6 @@ using TPlane = std::array<std::uint32_t, 3>;
 
 constexpr std::uint32_t bandFields = (1u << 27) - 1;
 constexpr std::uint32_t rowBits = 0x1FF;
-constexpr std::uint32_t groupBits = 0x1C0E07; // the first group of a band: 3 bits in each row
 
 // Fields 0..80 row by row: band and bit.
 constexpr unsigned bandOf(unsigned cell)
@@ -66,37 +65,19 @@ constexpr std::array<std::uint16_t, 512> makePatternSegments()
 }
 constexpr std::array<std::uint16_t, 512> patternSegments = makePatternSegments();
 
-// The groups (3 bits) in which a row's fields (9 bits) have any.
-constexpr std::array<std::uint8_t, 512> makeRowGroups()
-{
-    std::array<std::uint8_t, 512> groups{};
-    for (unsigned row = 0; row < 512; ++row)
-        groups[row] = std::uint8_t((row & 7 ? 1 : 0) | (row & 070 ? 2 : 0) | (row & 0700 ? 4 : 0));
-    return groups;
-}
-constexpr std::array<std::uint8_t, 512> rowGroups = makeRowGroups();
-
-// A band's fields in the groups given (3 bits).
-constexpr std::array<std::uint32_t, 8> makeGroupFields()
-{
-    std::array<std::uint32_t, 8> fields{};
-    for (unsigned groups = 0; groups < 8; ++groups)
-        for (unsigned group = 0; group < 3; ++group)
-            fields[groups] |= groups >> group & 1 ? groupBits << 3 * group : 0;
-    return fields;
-}
-constexpr std::array<std::uint32_t, 8> groupFields = makeGroupFields();
-
-// The groups (3 bits) in which a row's fields (9 bits) have exactly one.
-constexpr std::array<std::uint8_t, 512> makeRowLoneGroups()
+// The groups (3 bits) in which the number of a row's fields (9 bits) passes the test.
+template <class Test> constexpr std::array<std::uint8_t, 512> makeRowGroups(Test passes)
 {
     std::array<std::uint8_t, 512> groups{};
     for (unsigned row = 0; row < 512; ++row)
         for (unsigned group = 0; group < 3; ++group)
-            groups[row] |= std::uint8_t(std::popcount(row >> 3 * group & 7u) == 1 ? 1u << group : 0);
+            if (passes(std::popcount(row >> 3 * group & 7u)))
+                groups[row] |= std::uint8_t(1u << group);
     return groups;
 }
-constexpr std::array<std::uint8_t, 512> rowLoneGroups = makeRowLoneGroups();
+// The groups in which a row has any fields, and exactly one.
+constexpr auto rowGroups = makeRowGroups([](int count) { return count > 0; });
+constexpr auto rowLoneGroups = makeRowGroups([](int count) { return count == 1; });
 
 // A band's fields in the segments given (bit 3 * row + group).
 constexpr std::array<std::uint32_t, 512> makeSegmentFields()
@@ -258,8 +239,9 @@ struct TPlanes {
             const unsigned inTwoRows = (g0 & g1) | (g0 & g2) | (g1 & g2);
             const unsigned loneGroups =
                 (rowLoneGroups[r0] | rowLoneGroups[r1] | rowLoneGroups[r2]) & ~inTwoRows;
+            // (loneGroups * 0111: those groups' segments in all three rows)
             places[k] = loneField[r0] | loneField[r1] << 9 | std::uint32_t(loneField[r2]) << 18 |
-                        (w[k] & groupFields[loneGroups]);
+                        (w[k] & segmentFields[loneGroups * 0111]);
         }
         if ((any[0] | any[1] | any[2]) != rowBits)
             return false;

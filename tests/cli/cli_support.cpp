@@ -52,6 +52,29 @@ QString puzzleFile(const char *name)
     return QStringLiteral(PUZZLE_DIR "/") + QString::fromLatin1(name);
 }
 
+QByteArray puzzleLine(const char *file, int index)
+{
+    QFile in(puzzleFile(file));
+    if (!in.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", file);
+    QByteArray line;
+    for (int i = 0; i <= index; ++i)
+        line = in.readLine();
+    return line.left(81);
+}
+
+QStringList analyseMessages(const QStringList &arguments)
+{
+    const CliRun run = runCli(QStringList{"analyse", "--steps"} + arguments);
+    QStringList messages;
+    for (const QByteArray &line : run.lines())
+        if (line.startsWith("step\t"))
+            messages << QString::fromUtf8(line.split('\t')[2]);
+        else if (line.startsWith("end\t"))
+            messages << QString::fromUtf8(line.split('\t')[1]);
+    return messages;
+}
+
 QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &content)
 {
     const QString path = dir.filePath(name);

@@ -31,6 +31,12 @@ CliRun runCli(const QStringList &arguments, const QByteArray &input = {},
 // A file of the tests' puzzle folder.
 QString puzzleFile(const char *name);
 
+// The puzzle (81 characters) on a line of a file of the tests' puzzle folder, from line 0.
+QByteArray puzzleLine(const char *file, int index = 0);
+
+// The messages of analyse --steps with the arguments: each step's, and the last one.
+QStringList analyseMessages(const QStringList &arguments);
+
 // Writes a file of the given content into the folder and returns its path.
 QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &content);
 

@@ -9,11 +9,9 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
-#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -21,29 +19,8 @@
 
 namespace {
 
-QByteArray puzzleLine(const char *file, int index = 0)
-{
-    QFile in(puzzleFile(file));
-    if (!in.open(QIODevice::ReadOnly))
-        qFatal("cannot read %s", file);
-    QByteArray line;
-    for (int i = 0; i <= index; ++i)
-        line = in.readLine();
-    return line.left(81);
-}
-
-// The messages of analyse --steps: each step's, and the last one.
-QStringList analyseMessages(const QStringList &arguments)
-{
-    const CliRun run = runCli(QStringList{"analyse", "--steps"} + arguments);
-    QStringList messages;
-    for (const QByteArray &line : run.lines())
-        if (line.startsWith("step\t"))
-            messages << QString::fromUtf8(line.split('\t')[2]);
-        else if (line.startsWith("end\t"))
-            messages << QString::fromUtf8(line.split('\t')[1]);
-    return messages;
-}
+// The board's picture in the walkthrough, in pixels: the window's board.
+const QSize boardSize(585, 585);
 
 QString unescaped(QString text)
 {
@@ -95,18 +72,6 @@ Walkthrough readWalkthrough(const QByteArray &html)
             w.contentsLinks << m.next().captured(1).toInt();
     }
     return w;
-}
-
-QImage renderedSvg(const QByteArray &svg)
-{
-    QSvgRenderer renderer(svg);
-    QImage image(585, 585, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    if (!renderer.isValid())
-        return {};
-    QPainter painter(&image);
-    renderer.render(&painter);
-    return image;
 }
 
 // Each field of the picture agrees with the window's within antialiasing, as the window's own
@@ -336,14 +301,14 @@ private slots:
         watcher.run();
         for (const int at : compared) {
             QVERIFY2(screens.contains(at), qPrintable(QString("pause %1 not reached").arg(at)));
-            agreesWithTheWindow(renderedSvg(w.svgs[at - 1]), screens[at], at);
+            agreesWithTheWindow(renderedSvg(w.svgs[at - 1], boardSize), screens[at], at);
             if (QTest::currentTestFailed())
                 return;
         }
         // The trial's find shows red (its digit and its crosses) where the board after it
         // does not.
-        const QImage trial = renderedSvg(w.svgs[trialPause - 1]);
-        const QImage after = renderedSvg(w.svgs[trialPause]);
+        const QImage trial = renderedSvg(w.svgs[trialPause - 1], boardSize);
+        const QImage after = renderedSvg(w.svgs[trialPause], boardSize);
         QVERIFY(pixelsNear(trial, trial.rect(), 0xFF0000, 40) >
                 pixelsNear(after, after.rect(), 0xFF0000, 40) + 50);
     }

@@ -12,27 +12,6 @@
 
 namespace {
 
-QByteArray firstPuzzleOf(const char *name)
-{
-    QFile file(puzzleFile(name));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("cannot read %s", name);
-    return file.readLine().left(81);
-}
-
-// The messages of the program's steps and its last one.
-QStringList cliMessages(const QString &game)
-{
-    const CliRun run = runCli({"analyse", "--steps", game});
-    QStringList messages;
-    for (const QByteArray &line : run.lines())
-        if (line.startsWith("step\t"))
-            messages << QString::fromUtf8(line.split('\t')[2]);
-        else if (line.startsWith("end\t"))
-            messages << QString::fromUtf8(line.split('\t')[1]);
-    return messages;
-}
-
 // The window's messages at its pauses, without the ones between the two halves of a step;
 // after stopAfter pauses "stop" is pressed.
 QStringList windowMessages(const QString &game, int stopAfter)
@@ -60,8 +39,8 @@ private slots:
     {
         QTest::addColumn<QByteArray>("puzzle");
         // Singles only; and sets of two, row and column triples and trials.
-        QTest::newRow("easy") << firstPuzzleOf("sudoku_exchange_easy_500.txt");
-        QTest::newRow("diabolical") << firstPuzzleOf("sudoku_exchange_diabolical_500.txt");
+        QTest::newRow("easy") << puzzleLine("sudoku_exchange_easy_500.txt");
+        QTest::newRow("diabolical") << puzzleLine("sudoku_exchange_diabolical_500.txt");
     }
 
     void theSameMessagesInTheSameOrder()
@@ -72,7 +51,7 @@ private slots:
         QFile file(game);
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write(gameRecord(puzzle)) == 162);
         file.close();
-        const QStringList fromCli = cliMessages(game);
+        const QStringList fromCli = analyseMessages({game});
         QVERIFY(fromCli.size() > 60);
         QCOMPARE(fromCli.back(), QString("game solved"));
         QCOMPARE(windowMessages(game, 100000), fromCli);
@@ -87,7 +66,7 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly) &&
                 file.write(gameRecord("5.......5" + QByteArray(72, '.'))) == 162);
         file.close();
-        const QStringList fromCli = cliMessages(game);
+        const QStringList fromCli = analyseMessages({game});
         QCOMPARE(fromCli.size(), 3); // a single, the report, and the report as the last word
         QCOMPARE(fromCli[2], fromCli[1]);
         const QStringList fromWindow = windowMessages(game, 6);

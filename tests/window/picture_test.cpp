@@ -16,8 +16,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
-#include <QSvgRenderer>
-#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -68,18 +66,6 @@ int differingPixels(const QImage &a, const QImage &b, int tolerance)
         for (int x = 0; x < a.width(); ++x)
             count += !near(a.pixel(x, y), b.pixel(x, y), tolerance);
     return count;
-}
-
-QImage renderedSvg(const QString &path, QSize size)
-{
-    QSvgRenderer renderer(path);
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    if (!renderer.isValid())
-        return {};
-    QPainter painter(&image);
-    renderer.render(&painter);
-    return image;
 }
 
 // The first page through pdftoppm at the resolution, as a picture.

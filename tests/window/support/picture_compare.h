@@ -3,7 +3,9 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
 #include <QRect>
+#include <QSvgRenderer>
 
 #include <cstdlib>
 
@@ -38,4 +40,18 @@ inline int unmatchedPixels(const QImage &a, const QImage &b, int tolerance, QRec
         for (int x = area.left(); x <= area.right(); ++x)
             count += !matched(a, b, x, y) || !matched(b, a, x, y);
     return count;
+}
+
+// An SVG picture (the path of its file, or the SVG itself) drawn on white at the size; a null
+// picture when it is no SVG.
+template <class Svg> QImage renderedSvg(const Svg &svg, QSize size)
+{
+    QSvgRenderer renderer(svg);
+    if (!renderer.isValid())
+        return {};
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    renderer.render(&painter);
+    return image;
 }
