@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QSaveFile>
 #include <QPaintEngine>
+#include <QPdfWriter>
 #include <QPolygonF>
 #include <QTextItem>
 
@@ -210,6 +211,15 @@ std::optional<QString> givensClash(const TBoard &fields)
         }
     }
     return std::nullopt;
+}
+
+void setUpPdf(QPdfWriter &writer, QPageSize::PageSizeId pageSize, const QString &title)
+{
+    writer.setPageSize(QPageSize(pageSize));
+    writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    writer.setResolution(300);
+    writer.setTitle(title);
+    writer.setCreator(QStringLiteral("sudoku-glomper-cli"));
 }
 
 QString documentName(const QString &path)

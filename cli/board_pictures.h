@@ -8,6 +8,7 @@
 #include "widgets/Canvas.h"
 
 #include <QByteArray>
+#include <QPageSize>
 #include <QRectF>
 #include <QString>
 
@@ -17,6 +18,7 @@
 
 class QIODevice;
 class QPainter;
+class QPdfWriter;
 
 // A board drawn as the window draws it, its drawing calls kept on a canvas without a device
 // (the window's board in mode "analyse": no cursor frame, no hover).
@@ -51,6 +53,9 @@ std::optional<QString> givensClash(const TBoard &fields);
 // output. write fills the device and says whether it succeeded. False, with the reason on
 // standard error, when the document could not be written.
 bool writeDocument(const QString &path, const std::function<bool(QIODevice &)> &write);
+
+// A PDF of the page size, 15 mm margins and 300 dots per inch, titled, by sudoku-glomper-cli.
+void setUpPdf(QPdfWriter &writer, QPageSize::PageSizeId pageSize, const QString &title);
 
 // "(standard input)" or the path, for messages.
 QString documentName(const QString &path);

@@ -11,7 +11,6 @@
 #include "step_kinds.h"
 
 #include <QFileInfo>
-#include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 
@@ -285,11 +284,7 @@ bool explainPdf(QIODevice &device, const TGameRecord &puzzle, const QString &lin
     const TWalk planned = walkAnalysis(puzzle, maxSteps, nullptr, {}, scratch);
 
     QPdfWriter writer(&device);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-    writer.setResolution(300);
-    writer.setTitle(QStringLiteral("The analysis of ") + line);
-    writer.setCreator(QStringLiteral("sudoku-glomper-cli"));
+    setUpPdf(writer, QPageSize::A4, QStringLiteral("The analysis of ") + line);
     QPainter painter;
     if (!painter.begin(&writer))
         return false;

@@ -10,7 +10,6 @@
 #include "puzzle_text.h"
 #include "solve_presses.h"
 
-#include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 
@@ -47,12 +46,8 @@ bool writeSheets(QIODevice &device, const std::vector<TSheetPuzzle> &puzzles,
                  const TDocumentOptions &d)
 {
     QPdfWriter writer(&device);
-    writer.setPageSize(QPageSize(d.pageSize == TPageSize::letter ? QPageSize::Letter
-                                                                : QPageSize::A4));
-    writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-    writer.setResolution(300);
-    writer.setTitle(QStringLiteral("Sudoku puzzles"));
-    writer.setCreator(QStringLiteral("sudoku-glomper-cli"));
+    setUpPdf(writer, d.pageSize == TPageSize::letter ? QPageSize::Letter : QPageSize::A4,
+             QStringLiteral("Sudoku puzzles"));
     QPainter painter;
     if (!painter.begin(&writer))
         return false;
