@@ -28,6 +28,13 @@ namespace {
 constexpr int clientWidth = 755;
 constexpr int clientHeight = 724;
 
+// The command's shortcut as the platform writes it; empty when it has none.
+QString shortcutText(void (WindowCommands::*command)())
+{
+    const auto keys = WindowCommands::shortcutOf(command);
+    return keys ? QKeySequence(*keys).toString(QKeySequence::NativeText) : QString();
+}
+
 } // namespace
 
 TForm1::TForm1(const QStringList &arguments, QWidget *parent)
@@ -149,23 +156,20 @@ void TForm1::nameShortcutsInTooltips()
         {helpButton, &WindowCommands::help},
     };
     for (const auto &[button, command] : buttons)
-        if (const auto keys = WindowCommands::shortcutOf(command))
-            button->setToolTip(button->text() + QLatin1String(" (") +
-                               QKeySequence(*keys).toString(QKeySequence::NativeText) +
-                               QLatin1Char(')'));
+        if (const QString keys = shortcutText(command); !keys.isEmpty())
+            button->setToolTip(button->text() + QLatin1String(" (") + keys + QLatin1Char(')'));
     // "new" is where a player enters a puzzle; the program makes one with its shortcut.
-    if (const auto keys = WindowCommands::shortcutOf(&WindowCommands::newPuzzle))
+    if (const QString keys = shortcutText(&WindowCommands::newPuzzle); !keys.isEmpty())
         newButton->setToolTip(
             tr("enter a new game; %1: a new puzzle made by the program, of the grade you choose")
-                .arg(QKeySequence(*keys).toString(QKeySequence::NativeText)));
+                .arg(keys));
     // Printing and exporting have no button: the caption over "open" and "save" names them.
-    const auto printKeys = WindowCommands::shortcutOf(&WindowCommands::printBoard);
-    const auto exportKeys = WindowCommands::shortcutOf(&WindowCommands::exportPicture);
-    if (printKeys && exportKeys)
+    const QString printKeys = shortcutText(&WindowCommands::printBoard);
+    const QString exportKeys = shortcutText(&WindowCommands::exportPicture);
+    if (!printKeys.isEmpty() && !exportKeys.isEmpty())
         gameCaption->setToolTip(
             tr("%1: print the board; %2: export it as a picture (PNG, SVG or PDF)")
-                .arg(QKeySequence(*printKeys).toString(QKeySequence::NativeText),
-                     QKeySequence(*exportKeys).toString(QKeySequence::NativeText)));
+                .arg(printKeys, exportKeys));
 }
 
 void TForm1::showZoom(int percent)
@@ -179,16 +183,11 @@ void TForm1::showZoom(int percent)
         redrawBoardImage();
     logo->setPixmap(drawLogo(scale, devicePixelRatioF()));
     keepOnScreen();
-    const auto keys = [](void (WindowCommands::*command)()) {
-        const auto combination = WindowCommands::shortcutOf(command);
-        return combination ? QKeySequence(*combination).toString(QKeySequence::NativeText)
-                           : QString();
-    };
     subtitleLabel->setToolTip(tr("zoom %1 %: %2 larger, %3 smaller, %4 back to 100 %")
                                   .arg(percent)
-                                  .arg(keys(&WindowCommands::zoomIn),
-                                       keys(&WindowCommands::zoomOut),
-                                       keys(&WindowCommands::zoomToNormal)));
+                                  .arg(shortcutText(&WindowCommands::zoomIn),
+                                       shortcutText(&WindowCommands::zoomOut),
+                                       shortcutText(&WindowCommands::zoomToNormal)));
     update();
 }
 

@@ -86,7 +86,8 @@ void zoom(QWidget &parent, qreal zoom)
         // A check box's box, which the style draws at its own size, scaled with the rest; at
         // 100 % the style's own.
         if (auto *box = qobject_cast<QCheckBox *>(control)) {
-            const int side = qRound(QApplication::style()->pixelMetric(QStyle::PM_IndicatorWidth) * zoom);
+            const int side =
+                qRound(QApplication::style()->pixelMetric(QStyle::PM_IndicatorWidth) * zoom);
             box->setStyleSheet(zoom == 1 ? QString()
                                          : QStringLiteral("QCheckBox::indicator { width: %1px; "
                                                           "height: %1px }")
