@@ -127,9 +127,10 @@ public:
             {
                 std::unique_lock<std::mutex> held(lock);
                 readyToWrite.wait_for(held, wakeAfter, [&] { return runReady(); });
-                for (auto found = made.find(number); found != made.end() && found->first == number;
-                     found = made.erase(found), ++number)
-                    ready.push_back(std::move(found->second));
+                for (const unsigned end = firstNotMade(number); number < end; ++number) {
+                    ready.push_back(std::move(made.at(number)));
+                    made.erase(number);
+                }
                 written = number - 1;
             }
             roomToMake.notify_all();
@@ -148,11 +149,15 @@ private:
     // that are left. Under the lock.
     bool runReady() const
     {
-        const unsigned last = std::min(written + runLength, options.generate.count);
-        unsigned number = written + 1;
+        return firstNotMade(written + 1) > std::min(written + runLength, options.generate.count);
+    }
+
+    // The first number from the one given on that is not made yet. Under the lock.
+    unsigned firstNotMade(unsigned number) const
+    {
         for (auto found = made.find(number); found != made.end() && found->first == number; ++found)
             ++number;
-        return number > last;
+        return number;
     }
 
     void work()
