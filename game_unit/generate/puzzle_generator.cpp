@@ -1,6 +1,7 @@
 #include "generate/puzzle_generator.h"
 
 #include "board/numbering.h"
+#include "generate/unavoidable_sets.h"
 #include "solve/completion_count.h"
 
 #include <algorithm>
@@ -40,42 +41,111 @@ TGivens randomSolution(TRandomStream &random)
     }
 }
 
-// True when the givens of each emptied field's peers leave it only its digit of the solution:
-// the puzzle before is then found again by that alone. Most fields emptied early are, and
-// this is far quicker than a search.
-bool forcedByPeers(const TGivens &fewer, const TGivens &solution, const TOrbit &emptied)
+// The areas of each field 1..81, bit area - 1.
+constexpr std::array<std::uint32_t, 82> areaBits = [] {
+    std::array<std::uint32_t, 82> bits{};
+    for (unsigned field = 1; field <= 81; ++field)
+        for (const unsigned area : areasOfField(field))
+            bits[field] |= 1u << (area - 1);
+    return bits;
+}();
+
+// True when the givens left decide each emptied field alone: its peers' givens leave it only
+// its digit of the solution, or every other open field of one of its areas sees that digit
+// among its peers' givens. The puzzle before is then found again by that alone. Most fields
+// emptied early are, and this is far quicker than a search.
+bool forcedBySingles(const TGivens &fewer, const TGivens &solution, const TOrbit &emptied)
 {
-    constexpr unsigned allDigits = 0x3FE; // bits 1..9
+    std::array<std::uint32_t, 10> givenIn{}; // by digit, the areas that hold it as a given
+    for (unsigned field = 1; field <= 81; ++field)
+        givenIn[fewer[field]] |= areaBits[field];
+    const auto onlyPlace = [&](unsigned field, unsigned area) {
+        const unsigned digit = solution[field];
+        for (unsigned k = 1; k <= 9; ++k) {
+            const unsigned other = areaFields[area][k];
+            if (other != field && fewer[other] == 0 && (givenIn[digit] & areaBits[other]) == 0)
+                return false;
+        }
+        return true;
+    };
     for (const std::uint8_t field : emptied) {
         unsigned seen = 0;
-        for (const std::uint8_t peer : peerFields[field])
-            seen |= 1u << fewer[peer];
-        if ((seen & allDigits) != (allDigits & ~(1u << solution[field])))
+        for (unsigned digit = 1; digit <= 9; ++digit)
+            if ((givenIn[digit] & areaBits[field]) != 0)
+                seen |= 1u << digit;
+        const bool alone = (seen | 1u << solution[field]) == 0x3FE;
+        const auto [row, column, group] = areasOfField(field);
+        if (!alone && !onlyPlace(field, row) && !onlyPlace(field, column) &&
+            !onlyPlace(field, group))
             return false;
     }
     return true;
 }
 
-// True when the puzzle, whose only solution is given, keeps that one solution with the
-// fields emptied.
-bool staysUnique(const TGivens &givens, const TGivens &solution, const TOrbit &emptied)
-{
-    TGivens fewer = givens;
-    for (const std::uint8_t field : emptied)
-        fewer[field] = 0;
-    return forcedByPeers(fewer, solution, emptied) ||
-           !otherCompletionExists(digitsBoard(fewer), solution, emptied);
-}
+// A solution grid's puzzle as it is emptied, with sets of fields that need a given for it to
+// stay unique: those of the grid's own shape (unavoidable_sets.h), and those in which other
+// completions that the searches found differ from the solution, as such a completion fits a
+// puzzle without givens there too. Emptying the last given of a set needs no search; most
+// emptyings that fail are told so.
+class TEmptying {
+public:
+    explicit TEmptying(const TGivens &solution) : solution(solution), givens(solution)
+    {
+        for (unsigned field = 1; field <= 81; ++field)
+            withGiven.add(field);
+    }
 
-// True when a field of the orbit can go alone: the puzzle, which keeps the whole orbit, is
-// then not minimal.
-bool anyFieldRemovable(const TGivens &givens, const TGivens &solution, const TOrbit &orbit)
-{
-    for (const std::uint8_t field : orbit)
-        if (staysUnique(givens, solution, {field}))
+    const TGivens &puzzle() const { return givens; }
+
+    // True when the puzzle keeps its one solution with the fields emptied.
+    bool staysUnique(const TOrbit &emptied)
+    {
+        TGivens fewer = givens;
+        TFieldSet left = withGiven;
+        for (const std::uint8_t field : emptied) {
+            fewer[field] = 0;
+            left.remove(field);
+        }
+        if (forcedBySingles(fewer, solution, emptied))
             return true;
-    return false;
-}
+        for (const TFieldSet &fields : unavoidable)
+            if ((fields & left).empty())
+                return false;
+        const std::optional<TGivens> other = otherCompletion(digitsBoard(fewer), solution, emptied);
+        if (!other)
+            return true;
+        TFieldSet differing;
+        for (unsigned field = 1; field <= 81; ++field)
+            if ((*other)[field] != solution[field])
+                differing.add(field);
+        unavoidable.push_back(differing);
+        return false;
+    }
+
+    void empty(const TOrbit &fields)
+    {
+        for (const std::uint8_t field : fields) {
+            givens[field] = 0;
+            withGiven.remove(field);
+        }
+    }
+
+    // True when a field of the orbit can go alone: the puzzle, which keeps the whole orbit,
+    // is then not minimal.
+    bool anyFieldRemovable(const TOrbit &orbit)
+    {
+        for (const std::uint8_t field : orbit)
+            if (staysUnique({field}))
+                return true;
+        return false;
+    }
+
+private:
+    const TGivens &solution;
+    TGivens givens;
+    TFieldSet withGiven;
+    std::vector<TFieldSet> unavoidable = unavoidableSets(solution);
+};
 
 // True when the request asks only for grades of subsets of two to four fields. Puzzles emptied
 // area by area stall more often with an area nearly empty, where only the larger subsets
@@ -129,21 +199,20 @@ std::optional<TGeneratedPuzzle> TPuzzleGenerator::tryOnce(const TPuzzleRequest &
     TGeneratedPuzzle puzzle;
     puzzle.symmetry = request.symmetries[random.below(unsigned(request.symmetries.size()))];
     const TGivens solution = randomSolution(random);
-    puzzle.givens = solution;
     std::vector<TOrbit> orbits = orbitsOf(puzzle.symmetry);
     for (std::size_t i = orbits.size(); i > 1; --i)
         std::swap(orbits[i - 1], orbits[random.below(unsigned(i))]);
     if (asksForLargerSubsets(request))
         orderByAreas(orbits, random);
+    TEmptying emptying(solution);
     std::vector<const TOrbit *> kept;
     for (const TOrbit &orbit : orbits) {
-        if (staysUnique(puzzle.givens, solution, orbit)) {
-            for (const std::uint8_t field : orbit)
-                puzzle.givens[field] = 0;
-        } else if (orbit.size() > 1) {
+        if (emptying.staysUnique(orbit))
+            emptying.empty(orbit);
+        else if (orbit.size() > 1)
             kept.push_back(&orbit);
-        }
     }
+    puzzle.givens = emptying.puzzle();
     for (unsigned field = 1; field <= 81; ++field)
         puzzle.givenCount += puzzle.givens[field] != 0;
     if (puzzle.givenCount > request.givensMax)
@@ -152,7 +221,7 @@ std::optional<TGeneratedPuzzle> TPuzzleGenerator::tryOnce(const TPuzzleRequest &
     // solutions; but a field of a kept orbit may go alone where the whole orbit may not.
     if (request.minimal)
         for (const TOrbit *orbit : kept)
-            if (anyFieldRemovable(puzzle.givens, solution, *orbit))
+            if (emptying.anyFieldRemovable(*orbit))
                 return std::nullopt;
     TBoard fields = boardOfGivens(puzzle.givens);
     puzzle.grade = gradeBoard(analyser, fields, request.maxSteps, request.hardest);

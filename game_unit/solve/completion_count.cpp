@@ -528,12 +528,13 @@ std::optional<TCompletionCount> anyCompletion(const TBoard &fields, const TCance
     return found;
 }
 
-bool otherCompletionExists(const TBoard &fields, const std::array<std::uint8_t, 82> &solution,
-                           const std::vector<std::uint8_t> &emptied)
+std::optional<std::array<std::uint8_t, 82>>
+otherCompletion(const TBoard &fields, const std::array<std::uint8_t, 82> &solution,
+                const std::vector<std::uint8_t> &emptied)
 {
     const std::optional<TPlanes> planes = planesOf(fields);
     if (!planes)
-        return false;
+        return std::nullopt;
     // The i-th search: the fields before it as in the solution, the i-th one different.
     for (std::size_t i = 0; i < emptied.size(); ++i) {
         TPlanes differing = *planes;
@@ -547,9 +548,9 @@ bool otherCompletionExists(const TBoard &fields, const std::array<std::uint8_t, 
         TCompletionSearch search(1, TBranching::anyOrder, ~0u, nullptr);
         search.search(differing);
         if (search.result.found > 0)
-            return true;
+            return search.result.digits;
     }
-    return false;
+    return std::nullopt;
 }
 
 void showCompletion(TBoard &fields, const TCompletionCount &completion)

@@ -19,6 +19,10 @@ struct TFieldSet {
     {
         (field <= 64 ? low : high) |= std::uint64_t(1) << ((field - 1) % 64);
     }
+    constexpr void remove(unsigned field)
+    {
+        (field <= 64 ? low : high) &= ~(std::uint64_t(1) << ((field - 1) % 64));
+    }
     constexpr bool empty() const { return (low | high) == 0; }
     constexpr TFieldSet operator&(const TFieldSet &o) const { return {low & o.low, high & o.high}; }
     constexpr TFieldSet without(const TFieldSet &o) const { return {low & ~o.low, high & ~o.high}; }
