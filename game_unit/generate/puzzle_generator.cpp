@@ -82,11 +82,8 @@ bool forcedBySingles(const TGivens &fewer, const TGivens &solution, const TOrbit
     return true;
 }
 
-// A solution grid's puzzle as it is emptied, with sets of fields that need a given for it to
-// stay unique: those of the grid's own shape (unavoidable_sets.h), and those in which other
-// completions that the searches found differ from the solution, as such a completion fits a
-// puzzle without givens there too. Emptying the last given of a set needs no search; most
-// emptyings that fail are told so.
+// A solution grid's puzzle as it is emptied, with the grid's unavoidable sets: emptying the
+// last given of one needs no search, and most emptyings that fail are told so.
 class TEmptying {
 public:
     explicit TEmptying(const TGivens &solution) : solution(solution), givens(solution)
@@ -111,15 +108,7 @@ public:
         for (const TFieldSet &fields : unavoidable)
             if ((fields & left).empty())
                 return false;
-        const std::optional<TGivens> other = otherCompletion(digitsBoard(fewer), solution, emptied);
-        if (!other)
-            return true;
-        TFieldSet differing;
-        for (unsigned field = 1; field <= 81; ++field)
-            if ((*other)[field] != solution[field])
-                differing.add(field);
-        unavoidable.push_back(differing);
-        return false;
+        return !otherCompletionExists(digitsBoard(fewer), solution, emptied);
     }
 
     void empty(const TOrbit &fields)
@@ -144,7 +133,7 @@ private:
     const TGivens &solution;
     TGivens givens;
     TFieldSet withGiven;
-    std::vector<TFieldSet> unavoidable = unavoidableSets(solution);
+    const std::vector<TFieldSet> unavoidable = unavoidableSets(solution);
 };
 
 // True when the request asks only for grades of subsets of two to four fields. Puzzles emptied

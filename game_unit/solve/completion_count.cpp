@@ -528,13 +528,12 @@ std::optional<TCompletionCount> anyCompletion(const TBoard &fields, const TCance
     return found;
 }
 
-std::optional<std::array<std::uint8_t, 82>>
-otherCompletion(const TBoard &fields, const std::array<std::uint8_t, 82> &solution,
-                const std::vector<std::uint8_t> &emptied)
+bool otherCompletionExists(const TBoard &fields, const std::array<std::uint8_t, 82> &solution,
+                           const std::vector<std::uint8_t> &emptied)
 {
     const std::optional<TPlanes> planes = planesOf(fields);
     if (!planes)
-        return std::nullopt;
+        return false;
     // The i-th search: the fields before it as in the solution, the i-th one different.
     for (std::size_t i = 0; i < emptied.size(); ++i) {
         TPlanes differing = *planes;
@@ -548,9 +547,9 @@ otherCompletion(const TBoard &fields, const std::array<std::uint8_t, 82> &soluti
         TCompletionSearch search(1, TBranching::anyOrder, ~0u, nullptr);
         search.search(differing);
         if (search.result.found > 0)
-            return search.result.digits;
+            return true;
     }
-    return std::nullopt;
+    return false;
 }
 
 void showCompletion(TBoard &fields, const TCompletionCount &completion)

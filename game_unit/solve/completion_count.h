@@ -37,14 +37,13 @@ std::optional<TCompletionCount> firstCompletion(const TBoard &fields,
 std::optional<TCompletionCount> anyCompletion(const TBoard &fields,
                                               const TCancelFlag *cancel = nullptr);
 
-// For a board made from a puzzle with one solution by emptying the fields given: a completion
-// of the board other than that solution, that is one in which some of those fields hold
-// another digit than the solution's (digit by field 1..81); nothing when there is none, or the
-// search does not take the board. Quicker than counting to two, as each of its searches stops
-// at the first completion.
-std::optional<std::array<std::uint8_t, 82>>
-otherCompletion(const TBoard &fields, const std::array<std::uint8_t, 82> &solution,
-                const std::vector<std::uint8_t> &emptied);
+// For a board made from a puzzle with one solution by emptying the fields given: true when
+// the board has a completion other than that solution, that is one in which some of those
+// fields hold another digit than the solution's (digit by field 1..81). Quicker than counting
+// to two, as each of its searches stops at the first completion. False when the search does
+// not take the board.
+bool otherCompletionExists(const TBoard &fields, const std::array<std::uint8_t, 82> &solution,
+                           const std::vector<std::uint8_t> &emptied);
 
 // Writes the completion's digits into the board's fields.
 void showCompletion(TBoard &fields, const TCompletionCount &completion);
