@@ -8,7 +8,7 @@
 
 namespace {
 
-using TGivens = std::array<std::uint8_t, 82>;
+using TGivens = TFieldDigits;
 
 // The givens on a board as the completion search reads them: digits only.
 TBoard digitsBoard(const TGivens &givens)
@@ -54,11 +54,10 @@ constexpr std::array<std::uint32_t, 82> areaBits = [] {
 // its digit of the solution, or every other open field of one of its areas sees that digit
 // among its peers' givens. The puzzle before is then found again by that alone. Most fields
 // emptied early are, and this is far quicker than a search.
-bool forcedBySingles(const TGivens &fewer, const TGivens &solution, const TOrbit &emptied)
+// givenIn: by digit, the areas that hold it as a given (bit area - 1).
+bool forcedBySingles(const TGivens &fewer, const std::array<std::uint32_t, 10> &givenIn,
+                     const TGivens &solution, const TOrbit &emptied)
 {
-    std::array<std::uint32_t, 10> givenIn{}; // by digit, the areas that hold it as a given
-    for (unsigned field = 1; field <= 81; ++field)
-        givenIn[fewer[field]] |= areaBits[field];
     const auto onlyPlace = [&](unsigned field, unsigned area) {
         const unsigned digit = solution[field];
         for (unsigned k = 1; k <= 9; ++k) {
@@ -90,6 +89,7 @@ public:
     {
         for (unsigned field = 1; field <= 81; ++field)
             withGiven.add(field);
+        givenIn.fill((1u << 27) - 1);
     }
 
     const TGivens &puzzle() const { return givens; }
@@ -99,16 +99,18 @@ public:
     {
         TGivens fewer = givens;
         TFieldSet left = withGiven;
+        std::array<std::uint32_t, 10> leftIn = givenIn;
         for (const std::uint8_t field : emptied) {
             fewer[field] = 0;
             left.remove(field);
+            leftIn[solution[field]] &= ~areaBits[field];
         }
-        if (forcedBySingles(fewer, solution, emptied))
+        if (forcedBySingles(fewer, leftIn, solution, emptied))
             return true;
         for (const TFieldSet &fields : unavoidable)
             if ((fields & left).empty())
                 return false;
-        return !otherCompletionExists(digitsBoard(fewer), solution, emptied);
+        return !otherCompletionExists(fewer, solution, emptied);
     }
 
     void empty(const TOrbit &fields)
@@ -116,6 +118,7 @@ public:
         for (const std::uint8_t field : fields) {
             givens[field] = 0;
             withGiven.remove(field);
+            givenIn[solution[field]] &= ~areaBits[field];
         }
     }
 
@@ -132,7 +135,10 @@ public:
 private:
     const TGivens &solution;
     TGivens givens;
+    // The fields with a given, and by digit the areas with it as a given (bit area - 1): each
+    // area holds a digit in one field, so emptying that field takes the digit from its areas.
     TFieldSet withGiven;
+    std::array<std::uint32_t, 10> givenIn;
     const std::vector<TFieldSet> unavoidable = unavoidableSets(solution);
 };
 

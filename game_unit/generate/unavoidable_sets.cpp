@@ -84,6 +84,7 @@ void addLineCycles(const TGrid &solution, std::vector<TFieldSet> &unavoidable)
 std::vector<TFieldSet> unavoidableSets(const TGrid &solution)
 {
     std::vector<TFieldSet> sets;
+    sets.reserve(128); // 70 to 90 for most grids
     addDigitSwaps(solution, sets);
     addLineCycles(solution, sets);
     return sets;

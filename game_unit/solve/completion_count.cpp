@@ -443,33 +443,45 @@ private:
     const TCancelFlag *const cancel;
 };
 
-// The planes of the board's fixed digits; nothing when the search does not take the board.
-std::optional<TPlanes> planesOf(const TBoard &fields)
+// The planes of a puzzle's digits (by field 1..81, 0 for an open field); nothing when a digit
+// stands twice in an area.
+std::optional<TPlanes> planesOf(const TFieldDigits &digits)
 {
     std::array<TPlane, 9> fixed{}, seen{};
     TPlane anyFixed{};
     for (unsigned cell = 0; cell < 81; ++cell) {
-        const TField &f = fieldOf(fields, cell + 1);
-        if ((f.origin == orFree) != (f.digit == 0) || f.digit > 9)
-            return std::nullopt; // a free field with a digit, or a fixed one without
-        if (f.digit == 0)
+        const unsigned digit = digits[cell + 1];
+        if (digit == 0)
             continue;
         const std::uint32_t bit = 1u << bitOf(cell);
-        fixed[f.digit - 1u][bandOf(cell)] |= bit;
+        fixed[digit - 1][bandOf(cell)] |= bit;
         anyFixed[bandOf(cell)] |= bit;
         for (unsigned k = 0; k < 3; ++k)
-            seen[f.digit - 1u][k] |= peers[cell][k];
+            seen[digit - 1][k] |= peers[cell][k];
     }
     TPlanes planes;
     for (unsigned d = 0; d < 9; ++d)
         for (unsigned k = 0; k < 3; ++k) {
             if ((fixed[d][k] & seen[d][k]) != 0)
-                return std::nullopt; // a fixed digit that stands twice in an area
+                return std::nullopt;
             planes.digit[d][k] = (bandFields & ~seen[d][k] & ~anyFixed[k]) | fixed[d][k];
         }
     for (unsigned k = 0; k < 3; ++k)
         planes.open[k] = bandFields & ~anyFixed[k];
     return planes;
+}
+
+// The planes of the board's fixed digits; nothing when the search does not take the board.
+std::optional<TPlanes> planesOf(const TBoard &fields)
+{
+    TFieldDigits digits{};
+    for (unsigned field = 1; field <= 81; ++field) {
+        const TField &f = fieldOf(fields, field);
+        if ((f.origin == orFree) != (f.digit == 0) || f.digit > 9)
+            return std::nullopt; // a free field with a digit, or a fixed one without
+        digits[field] = f.digit;
+    }
+    return planesOf(digits);
 }
 
 // Up to target completions; nothing when the board is not taken, or the search was cancelled
@@ -528,10 +540,10 @@ std::optional<TCompletionCount> anyCompletion(const TBoard &fields, const TCance
     return found;
 }
 
-bool otherCompletionExists(const TBoard &fields, const std::array<std::uint8_t, 82> &solution,
+bool otherCompletionExists(const TFieldDigits &puzzle, const TFieldDigits &solution,
                            const std::vector<std::uint8_t> &emptied)
 {
-    const std::optional<TPlanes> planes = planesOf(fields);
+    const std::optional<TPlanes> planes = planesOf(puzzle);
     if (!planes)
         return false;
     // The i-th search: the fields before it as in the solution, the i-th one different.

@@ -12,12 +12,15 @@
 #include <optional>
 #include <vector>
 
+// A digit (or 0) for every field, by field number 1..81.
+using TFieldDigits = std::array<std::uint8_t, 82>;
+
 struct TCompletionCount {
     unsigned found = 0;      // completions found, at most the limit
     bool exhausted = false;  // known to be all: there are no more than found
-    // A completion's digit for every field, by field number 1..81 (fixed digits too): the
-    // only one when found is 1 and exhausted is true; the first in order from firstCompletion.
-    std::array<std::uint8_t, 82> digits{};
+    // A completion's digit for every field (fixed digits too): the only one when found is 1
+    // and exhausted is true; the first in order from firstCompletion.
+    TFieldDigits digits{};
 };
 
 // Counts the completions of the board's free fields, up to limit (at least 1): looks for one
@@ -37,12 +40,12 @@ std::optional<TCompletionCount> firstCompletion(const TBoard &fields,
 std::optional<TCompletionCount> anyCompletion(const TBoard &fields,
                                               const TCancelFlag *cancel = nullptr);
 
-// For a board made from a puzzle with one solution by emptying the fields given: true when
-// the board has a completion other than that solution, that is one in which some of those
-// fields hold another digit than the solution's (digit by field 1..81). Quicker than counting
-// to two, as each of its searches stops at the first completion. False when the search does
-// not take the board.
-bool otherCompletionExists(const TBoard &fields, const std::array<std::uint8_t, 82> &solution,
+// For a puzzle with one solution, with the fields given emptied (digits by field 1..81, 0 for
+// an open field): true when it has a completion other than that solution, that is one in
+// which some of those fields hold another digit than the solution's. Quicker than counting to
+// two, as each of its searches stops at the first completion. False when a digit of the
+// puzzle stands twice in an area.
+bool otherCompletionExists(const TFieldDigits &puzzle, const TFieldDigits &solution,
                            const std::vector<std::uint8_t> &emptied);
 
 // Writes the completion's digits into the board's fields.
