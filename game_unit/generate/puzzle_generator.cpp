@@ -50,11 +50,11 @@ constexpr std::array<std::uint32_t, 82> areaBits = [] {
     return bits;
 }();
 
-// True when the givens left decide each emptied field alone: its peers' givens leave it only
-// its digit of the solution, or every other open field of one of its areas sees that digit
-// among its peers' givens. The puzzle before is then found again by that alone. Most fields
-// emptied early are, and this is far quicker than a search.
-// givenIn: by digit, the areas that hold it as a given (bit area - 1).
+// True when the givens left (fewer; givenIn: by digit, the areas that hold it as a given, bit
+// area - 1) decide each emptied field alone: its peers' givens leave it only its digit of
+// the solution, or every other open field of one of its areas sees that digit among its
+// peers' givens. The puzzle before is then found again by that alone. Most fields emptied
+// early are, and this is far quicker than a search.
 bool forcedBySingles(const TGivens &fewer, const std::array<std::uint32_t, 10> &givenIn,
                      const TGivens &solution, const TOrbit &emptied)
 {
@@ -89,7 +89,7 @@ public:
     {
         for (unsigned field = 1; field <= 81; ++field)
             withGiven.add(field);
-        givenIn.fill((1u << 27) - 1);
+        givenIn.fill((1u << 27) - 1); // the grid holds every digit in every area
     }
 
     const TGivens &puzzle() const { return givens; }
