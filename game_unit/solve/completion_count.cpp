@@ -443,14 +443,17 @@ private:
     const TCancelFlag *const cancel;
 };
 
-// The planes of a puzzle's digits (by field 1..81, 0 for an open field); nothing when a digit
-// stands twice in an area.
-std::optional<TPlanes> planesOf(const TFieldDigits &digits)
+// The planes of the digits that digitOf gives the fields 1..81: 0 for an open field, above 9
+// for one the search does not take. Nothing for such a field, or a digit that stands twice
+// in an area.
+template <class DigitOf> std::optional<TPlanes> planesOf(DigitOf digitOf)
 {
     std::array<TPlane, 9> fixed{}, seen{};
     TPlane anyFixed{};
     for (unsigned cell = 0; cell < 81; ++cell) {
-        const unsigned digit = digits[cell + 1];
+        const unsigned digit = digitOf(cell + 1);
+        if (digit > 9)
+            return std::nullopt;
         if (digit == 0)
             continue;
         const std::uint32_t bit = 1u << bitOf(cell);
@@ -471,17 +474,19 @@ std::optional<TPlanes> planesOf(const TFieldDigits &digits)
     return planes;
 }
 
-// The planes of the board's fixed digits; nothing when the search does not take the board.
+// The planes of the board's fixed digits; a free field with a digit, or a fixed one without,
+// is not taken.
 std::optional<TPlanes> planesOf(const TBoard &fields)
 {
-    TFieldDigits digits{};
-    for (unsigned field = 1; field <= 81; ++field) {
+    return planesOf([&](unsigned field) {
         const TField &f = fieldOf(fields, field);
-        if ((f.origin == orFree) != (f.digit == 0) || f.digit > 9)
-            return std::nullopt; // a free field with a digit, or a fixed one without
-        digits[field] = f.digit;
-    }
-    return planesOf(digits);
+        return (f.origin == orFree) != (f.digit == 0) ? 10u : unsigned(f.digit);
+    });
+}
+
+std::optional<TPlanes> planesOf(const TFieldDigits &digits)
+{
+    return planesOf([&](unsigned field) { return unsigned(digits[field]); });
 }
 
 // Up to target completions; nothing when the board is not taken, or the search was cancelled
