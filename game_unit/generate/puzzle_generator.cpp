@@ -155,7 +155,7 @@ bool asksForLargerSubsets(const TPuzzleRequest &request)
 // Orders the orbits area by area: the 27 rows, columns and groups in a random order, an orbit
 // where the first of them that holds one of its fields comes, orbits of one area in the order
 // they had.
-void orderByAreas(std::vector<TOrbit> &orbits, TRandomStream &random)
+void orderByAreas(std::vector<const TOrbit *> &orbits, TRandomStream &random)
 {
     std::array<std::uint8_t, 27> areas{};
     for (std::uint8_t area = 0; area < 27; ++area)
@@ -164,14 +164,14 @@ void orderByAreas(std::vector<TOrbit> &orbits, TRandomStream &random)
     std::array<std::uint8_t, 27> rank{};
     for (std::uint8_t i = 0; i < 27; ++i)
         rank[areas[i]] = i;
-    const auto firstArea = [&](const TOrbit &orbit) {
+    const auto firstArea = [&](const TOrbit *orbit) {
         unsigned first = 27;
-        for (const std::uint8_t field : orbit)
+        for (const std::uint8_t field : *orbit)
             for (const std::uint8_t area : areasOfField(field))
                 first = std::min(first, unsigned(rank[area - 1u]));
         return first;
     };
-    std::stable_sort(orbits.begin(), orbits.end(), [&](const TOrbit &a, const TOrbit &b) {
+    std::stable_sort(orbits.begin(), orbits.end(), [&](const TOrbit *a, const TOrbit *b) {
         return firstArea(a) < firstArea(b);
     });
 }
@@ -194,18 +194,20 @@ std::optional<TGeneratedPuzzle> TPuzzleGenerator::tryOnce(const TPuzzleRequest &
     TGeneratedPuzzle puzzle;
     puzzle.symmetry = request.symmetries[random.below(unsigned(request.symmetries.size()))];
     const TGivens solution = randomSolution(random);
-    std::vector<TOrbit> orbits = orbitsOf(puzzle.symmetry);
+    std::vector<const TOrbit *> orbits; // in the order they are emptied
+    for (const TOrbit &orbit : orbitsOf(puzzle.symmetry))
+        orbits.push_back(&orbit);
     for (std::size_t i = orbits.size(); i > 1; --i)
         std::swap(orbits[i - 1], orbits[random.below(unsigned(i))]);
     if (asksForLargerSubsets(request))
         orderByAreas(orbits, random);
     TEmptying emptying(solution);
     std::vector<const TOrbit *> kept;
-    for (const TOrbit &orbit : orbits) {
-        if (emptying.staysUnique(orbit))
-            emptying.empty(orbit);
-        else if (orbit.size() > 1)
-            kept.push_back(&orbit);
+    for (const TOrbit *orbit : orbits) {
+        if (emptying.staysUnique(*orbit))
+            emptying.empty(*orbit);
+        else if (orbit->size() > 1)
+            kept.push_back(orbit);
     }
     puzzle.givens = emptying.puzzle();
     for (unsigned field = 1; field <= 81; ++field)
