@@ -50,19 +50,43 @@ constexpr std::array<std::uint32_t, 82> areaBits = [] {
     return bits;
 }();
 
-// True when the givens left (fewer; givenIn: by digit, the areas that hold it as a given, bit
-// area - 1) decide each emptied field alone: its peers' givens leave it only its digit of
-// the solution, or every other open field of one of its areas sees that digit among its
-// peers' givens. The puzzle before is then found again by that alone. Most fields emptied
-// early are, and this is far quicker than a search.
-bool forcedBySingles(const TGivens &fewer, const std::array<std::uint32_t, 10> &givenIn,
-                     const TGivens &solution, const TOrbit &emptied)
+// The givens of a puzzle being emptied, three ways: the digit of each field, the fields with
+// one, and by digit the areas that hold it as a given (bit area - 1). Each area holds a digit
+// in one field, so emptying that field takes the digit from its areas.
+struct TGivenFields {
+    TGivens digits;
+    TFieldSet fields;
+    std::array<std::uint32_t, 10> areasWith;
+
+    explicit TGivenFields(const TGivens &grid) : digits(grid)
+    {
+        for (unsigned field = 1; field <= 81; ++field)
+            fields.add(field);
+        areasWith.fill((1u << 27) - 1); // the grid holds every digit in every area
+    }
+
+    void empty(const TOrbit &orbit)
+    {
+        for (const std::uint8_t field : orbit) {
+            areasWith[digits[field]] &= ~areaBits[field];
+            digits[field] = 0;
+            fields.remove(field);
+        }
+    }
+};
+
+// True when the givens left decide each emptied field alone: its peers' givens leave it only
+// its digit of the solution, or every other open field of one of its areas sees that digit
+// among its peers' givens. The puzzle before is then found again by that alone. Most fields
+// emptied early are, and this is far quicker than a search.
+bool forcedBySingles(const TGivenFields &left, const TGivens &solution, const TOrbit &emptied)
 {
     const auto onlyPlace = [&](unsigned field, unsigned area) {
-        const unsigned digit = solution[field];
+        const std::uint32_t areasWithDigit = left.areasWith[solution[field]];
         for (unsigned k = 1; k <= 9; ++k) {
             const unsigned other = areaFields[area][k];
-            if (other != field && fewer[other] == 0 && (givenIn[digit] & areaBits[other]) == 0)
+            if (other != field && left.digits[other] == 0 &&
+                (areasWithDigit & areaBits[other]) == 0)
                 return false;
         }
         return true;
@@ -70,7 +94,7 @@ bool forcedBySingles(const TGivens &fewer, const std::array<std::uint32_t, 10> &
     for (const std::uint8_t field : emptied) {
         unsigned seen = 0;
         for (unsigned digit = 1; digit <= 9; ++digit)
-            if ((givenIn[digit] & areaBits[field]) != 0)
+            if ((left.areasWith[digit] & areaBits[field]) != 0)
                 seen |= 1u << digit;
         const bool alone = (seen | 1u << solution[field]) == 0x3FE;
         const auto [row, column, group] = areasOfField(field);
@@ -85,46 +109,28 @@ bool forcedBySingles(const TGivens &fewer, const std::array<std::uint32_t, 10> &
 // last given of one needs no search, and most emptyings that fail are told so.
 class TEmptying {
 public:
-    explicit TEmptying(const TGivens &solution) : solution(solution), givens(solution)
-    {
-        for (unsigned field = 1; field <= 81; ++field)
-            withGiven.add(field);
-        givenIn.fill((1u << 27) - 1); // the grid holds every digit in every area
-    }
+    explicit TEmptying(const TGivens &solution) : solution(solution), givens(solution) {}
 
-    const TGivens &puzzle() const { return givens; }
+    const TGivens &puzzle() const { return givens.digits; }
 
     // True when the puzzle keeps its one solution with the fields emptied.
-    bool staysUnique(const TOrbit &emptied)
+    bool staysUnique(const TOrbit &emptied) const
     {
-        TGivens fewer = givens;
-        TFieldSet left = withGiven;
-        std::array<std::uint32_t, 10> leftIn = givenIn;
-        for (const std::uint8_t field : emptied) {
-            fewer[field] = 0;
-            left.remove(field);
-            leftIn[solution[field]] &= ~areaBits[field];
-        }
-        if (forcedBySingles(fewer, leftIn, solution, emptied))
+        TGivenFields left = givens;
+        left.empty(emptied);
+        if (forcedBySingles(left, solution, emptied))
             return true;
         for (const TFieldSet &fields : unavoidable)
-            if ((fields & left).empty())
+            if ((fields & left.fields).empty())
                 return false;
-        return !otherCompletionExists(fewer, solution, emptied);
+        return !otherCompletionExists(left.digits, solution, emptied);
     }
 
-    void empty(const TOrbit &fields)
-    {
-        for (const std::uint8_t field : fields) {
-            givens[field] = 0;
-            withGiven.remove(field);
-            givenIn[solution[field]] &= ~areaBits[field];
-        }
-    }
+    void empty(const TOrbit &orbit) { givens.empty(orbit); }
 
     // True when a field of the orbit can go alone: the puzzle, which keeps the whole orbit,
     // is then not minimal.
-    bool anyFieldRemovable(const TOrbit &orbit)
+    bool anyFieldRemovable(const TOrbit &orbit) const
     {
         for (const std::uint8_t field : orbit)
             if (staysUnique({field}))
@@ -134,11 +140,7 @@ public:
 
 private:
     const TGivens &solution;
-    TGivens givens;
-    // The fields with a given, and by digit the areas with it as a given (bit area - 1): each
-    // area holds a digit in one field, so emptying that field takes the digit from its areas.
-    TFieldSet withGiven;
-    std::array<std::uint32_t, 10> givenIn;
+    TGivenFields givens;
     const std::vector<TFieldSet> unavoidable = unavoidableSets(solution);
 };
 

@@ -26,8 +26,8 @@ void addDigitSwaps(const TGrid &solution, std::vector<TFieldSet> &unavoidable)
             std::array<std::uint16_t, 10> tied{}; // by row, the rows tied to it (bit row)
             for (unsigned row = 1; row <= 9; ++row) {
                 const unsigned field = fieldInRow[a][row];
-                for (const unsigned other : {rowInColumn[b][fieldColumn(field)],
-                                             rowInGroup[b][groupOfField(field)]}) {
+                for (const unsigned other :
+                     {rowInColumn[b][fieldColumn(field)], rowInGroup[b][groupOfField(field)]}) {
                     tied[row] |= std::uint16_t(1u << other);
                     tied[other] |= std::uint16_t(1u << row);
                 }

@@ -42,16 +42,15 @@ TBoard withoutSet(const TGrid &grid, const TFieldSet &set)
 
 bool contains(const std::vector<TFieldSet> &sets, const TFieldSet &set)
 {
-    return std::any_of(sets.begin(), sets.end(), [&](const TFieldSet &s) {
-        return s.low == set.low && s.high == set.high;
-    });
+    return std::any_of(sets.begin(), sets.end(),
+                       [&](const TFieldSet &s) { return s.low == set.low && s.high == set.high; });
 }
 
 std::vector<TGrid> testGrids()
 {
     std::vector<TGrid> grids;
-    for (const char *file : {"sudoku_exchange_easy_500.solutions.txt",
-                             "sudoku_exchange_diabolical_500.solutions.txt"})
+    for (const char *file :
+         {"sudoku_exchange_easy_500.solutions.txt", "sudoku_exchange_diabolical_500.solutions.txt"})
         for (const std::string &line : readPuzzles(file, 20))
             grids.push_back(gridOf(line));
     return grids;
@@ -70,8 +69,7 @@ std::vector<TFieldSet> rectangles(const TGrid &grid)
                     const bool sameStack = (c1 - 1) / 3 == (c2 - 1) / 3;
                     const unsigned f11 = fieldNr(c1, r1), f12 = fieldNr(c2, r1),
                                    f21 = fieldNr(c1, r2), f22 = fieldNr(c2, r2);
-                    if (sameBand != sameStack && grid[f11] == grid[f22] &&
-                        grid[f12] == grid[f21])
+                    if (sameBand != sameStack && grid[f11] == grid[f22] && grid[f12] == grid[f21])
                         found.push_back(setOf({f11, f12, f21, f22}));
                 }
     return found;
@@ -119,10 +117,10 @@ TEST(UnavoidableSets, IncludeLinesTradingThreeDigits)
             grid[fieldNr(column, row)] = digit;
             turned[fieldNr(row, column)] = digit;
         }
-    EXPECT_TRUE(contains(unavoidableSets(grid),
-                         setOf({fieldNr(1, 1), fieldNr(4, 1), fieldNr(7, 1), fieldNr(1, 2),
-                                fieldNr(4, 2), fieldNr(7, 2)})));
-    EXPECT_TRUE(contains(unavoidableSets(turned),
-                         setOf({fieldNr(1, 1), fieldNr(1, 4), fieldNr(1, 7), fieldNr(2, 1),
-                                fieldNr(2, 4), fieldNr(2, 7)})));
+    EXPECT_TRUE(
+        contains(unavoidableSets(grid), setOf({fieldNr(1, 1), fieldNr(4, 1), fieldNr(7, 1),
+                                               fieldNr(1, 2), fieldNr(4, 2), fieldNr(7, 2)})));
+    EXPECT_TRUE(
+        contains(unavoidableSets(turned), setOf({fieldNr(1, 1), fieldNr(1, 4), fieldNr(1, 7),
+                                                 fieldNr(2, 1), fieldNr(2, 4), fieldNr(2, 7)})));
 }
