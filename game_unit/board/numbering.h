@@ -130,6 +130,15 @@ constexpr std::array<std::uint8_t, 3> areasOfField(unsigned field)
             groupArea(groupOfField(field))};
 }
 
+// The three areas of each field 1..81 as bits: bit area - 1.
+inline constexpr std::array<std::uint32_t, 82> areaBitsOfField = [] {
+    std::array<std::uint32_t, 82> bits{};
+    for (unsigned field = 1; field <= 81; ++field)
+        for (const unsigned area : areasOfField(field))
+            bits[field] |= 1u << (area - 1);
+    return bits;
+}();
+
 // True when field 1..81 lies in area u (1..27).
 constexpr bool inArea(unsigned u, unsigned field)
 {

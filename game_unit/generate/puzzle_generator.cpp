@@ -41,15 +41,6 @@ TGivens randomSolution(TRandomStream &random)
     }
 }
 
-// The areas of each field 1..81, bit area - 1.
-constexpr std::array<std::uint32_t, 82> areaBits = [] {
-    std::array<std::uint32_t, 82> bits{};
-    for (unsigned field = 1; field <= 81; ++field)
-        for (const unsigned area : areasOfField(field))
-            bits[field] |= 1u << (area - 1);
-    return bits;
-}();
-
 // The givens of a puzzle being emptied, three ways: the digit of each field, the fields with
 // one, and by digit the areas that hold it as a given (bit area - 1). Each area holds a digit
 // in one field, so emptying that field takes the digit from its areas.
@@ -68,7 +59,7 @@ struct TGivenFields {
     void empty(const TOrbit &orbit)
     {
         for (const std::uint8_t field : orbit) {
-            areasWith[digits[field]] &= ~areaBits[field];
+            areasWith[digits[field]] &= ~areaBitsOfField[field];
             digits[field] = 0;
             fields.remove(field);
         }
@@ -86,7 +77,7 @@ bool forcedBySingles(const TGivenFields &left, const TGivens &solution, const TO
         for (unsigned k = 1; k <= 9; ++k) {
             const unsigned other = areaFields[area][k];
             if (other != field && left.digits[other] == 0 &&
-                (areasWithDigit & areaBits[other]) == 0)
+                (areasWithDigit & areaBitsOfField[other]) == 0)
                 return false;
         }
         return true;
@@ -94,7 +85,7 @@ bool forcedBySingles(const TGivenFields &left, const TGivens &solution, const TO
     for (const std::uint8_t field : emptied) {
         unsigned seen = 0;
         for (unsigned digit = 1; digit <= 9; ++digit)
-            if ((left.areasWith[digit] & areaBits[field]) != 0)
+            if ((left.areasWith[digit] & areaBitsOfField[field]) != 0)
                 seen |= 1u << digit;
         const bool alone = (seen | 1u << solution[field]) == 0x3FE;
         const auto [row, column, group] = areasOfField(field);

@@ -81,18 +81,6 @@ constexpr bool segmentsFollowPositions()
 }
 static_assert(segmentsFollowPositions());
 
-constexpr std::array<std::uint32_t, 82> makeAreaBits()
-{
-    std::array<std::uint32_t, 82> result{};
-    for (unsigned field = 1; field <= 81; ++field)
-        for (unsigned area = 1; area <= 27; ++area)
-            if (inArea(area, field))
-                result[field] |= 1u << (area - 1);
-    return result;
-}
-
-// The three areas of each field, as bits 0..26 for areas 1..27.
-constexpr std::array<std::uint32_t, 82> areaBits = makeAreaBits();
 constexpr std::uint32_t everyArea = (1u << 27) - 1;
 
 // What a propagation still has to look at: areas whose fields changed, and fields that
@@ -116,7 +104,7 @@ struct TPending {
 // branch to mispredict. A field becomes single once, so the list never overflows.
 void changedField(TPending &pending, unsigned field, TOptions left)
 {
-    pending.areas |= areaBits[field];
+    pending.areas |= areaBitsOfField[field];
     pending.singles[pending.count] = std::uint8_t(field);
     pending.count += singleBit(left);
 }
@@ -504,7 +492,7 @@ bool placeDigit(TSearchState &state, unsigned field, unsigned digit)
     if (c == (d | settled))
         return true;
     TPending pending;
-    pending.areas = areaBits[field];
+    pending.areas = areaBitsOfField[field];
     return removeFromAll(state, peerFields[field], d, pending) && run(state, pending);
 }
 

@@ -23,14 +23,6 @@ constexpr std::array<TFieldSet, 82> seenSets = [] {
     return sets;
 }();
 
-constexpr std::array<std::uint32_t, 82> areasOf = [] {
-    std::array<std::uint32_t, 82> bits{};
-    for (unsigned field = 1; field <= 81; ++field)
-        for (const unsigned area : areasOfField(field))
-            bits[field] |= 1u << (area - 1);
-    return bits;
-}();
-
 // Places the digit in the areas still `needing` it, from the fields still `free` for it,
 // the area with the fewest places first; the fields it takes are added to `placed`.
 // Counting places is most of the work: processors with a count instruction use it, the
@@ -59,7 +51,7 @@ placeable(const TFieldSet &free, std::uint32_t needing, unsigned &budget, TField
         TFieldSet one;
         one.add(field);
         places = places.without(one);
-        if (placeable(free.without(seenSets[field]), needing & ~areasOf[field], budget, placed)) {
+        if (placeable(free.without(seenSets[field]), needing & ~areaBitsOfField[field], budget, placed)) {
             placed.add(field);
             return true;
         }
@@ -72,7 +64,7 @@ std::uint32_t areasServed(TFieldSet fields)
     std::uint32_t served = 0;
     while (!fields.empty()) {
         const unsigned field = fields.lowestField();
-        served |= areasOf[field];
+        served |= areaBitsOfField[field];
         TFieldSet one;
         one.add(field);
         fields = fields.without(one);
