@@ -115,6 +115,26 @@ QString solutionOf(QStringView field)
     return solution;
 }
 
+// The line most puzzle collections hold: 81 cells, a digit or '.' or '0' for an open field,
+// and nothing else. Read straight from its bytes, as puzzleOfLine would read it, since large
+// collections are read far quicker so.
+std::optional<TPuzzleDigits> plainPuzzleLine(QByteArrayView bytes)
+{
+    TPuzzleDigits digits;
+    if (bytes.size() != qsizetype(digits.size()))
+        return std::nullopt;
+    for (std::size_t k = 0; k < digits.size(); ++k) {
+        const char c = bytes[qsizetype(k)];
+        if (c >= '1' && c <= '9')
+            digits[k] = std::uint8_t(c - '0');
+        else if (c == '.' || c == '0')
+            digits[k] = 0;
+        else
+            return std::nullopt;
+    }
+    return digits;
+}
+
 // The puzzle of a line; a colon ends it, so "puzzle:count" and "puzzle:solution" lines of
 // puzzle collections are read as their puzzle. A line that is no puzzle as a whole may
 // begin with one, followed by a solution or a rating after a comma, a semicolon or blanks,
@@ -171,6 +191,10 @@ public:
         if (overlong) {
             endGrid();
             return refuse(source.line, true);
+        }
+        if (const auto digits = plainPuzzleLine(bytes)) {
+            endGrid();
+            return hand(source.line, *digits);
         }
         const QString line = QString::fromUtf8(bytes);
         const QStringView trimmed = QStringView(line).trimmed();

@@ -117,21 +117,24 @@ std::optional<TPuzzleDigits> readPuzzleText(QStringView text)
 TGameRecord puzzleRecord(const TPuzzleDigits &digits)
 {
     TGameRecord record{};
-    for (unsigned field = 1; field <= 81; ++field) {
-        const unsigned offset = digitOffset(fieldColumn(field), fieldRow(field));
-        record[offset] = digits[field - 1];
-        record[offset + 1] = digits[field - 1] != 0;
-    }
+    for (unsigned row = 1; row <= 9; ++row)
+        for (unsigned column = 1; column <= 9; ++column) {
+            const std::uint8_t digit = digits[9 * (row - 1) + column - 1];
+            const unsigned offset = digitOffset(column, row);
+            record[offset] = digit;
+            record[offset + 1] = digit != 0;
+        }
     return record;
 }
 
 QString boardLine(const TBoard &fields, bool originalsOnly)
 {
     QString line(81, u'.');
-    for (unsigned field = 1; field <= 81; ++field) {
+    QChar *cell = line.data(); // written through once, not detached at every field
+    for (unsigned field = 1; field <= 81; ++field, ++cell) {
         const TField &f = fieldOf(fields, field);
         if (f.digit != 0 && (!originalsOnly || f.origin == orOriginal))
-            line[field - 1] = QChar(u'0' + f.digit);
+            *cell = QChar(u'0' + f.digit);
     }
     return line;
 }
