@@ -20,13 +20,18 @@ const char *verdict(qsizetype found)
 void solvePlain(TEngine &engine, const TCliOptions &options, const TPuzzleSource &source,
                 QByteArray &out)
 {
-    const QByteArray lineStart =
-        options.withPuzzle ? boardLine(engine.board).toLatin1() + ' ' : QByteArray();
+    QByteArray lineStart;
+    if (options.withPuzzle) {
+        appendBoardLine(lineStart, engine.board);
+        lineStart += ' ';
+    }
     unsigned found = 0;
     const bool exhausted = pressSolve(engine, options.limit, false, [&] {
         if (++found == 1)
             checkFirstSolution(options, source, engine.board, true);
-        out += lineStart + boardLine(engine.board).toLatin1() + '\n';
+        out += lineStart;
+        appendBoardLine(out, engine.board);
+        out += '\n';
         if (out.size() >= plainPiece)
             engine.writeEarly(out);
     });
@@ -49,7 +54,9 @@ void solveCommand(TEngine &engine, const TCliOptions &options, const TPuzzleSour
     const bool exhausted = pressSolve(engine, options.limit, false, [&] {
         if (solutions.count() == 0)
             checkFirstSolution(options, source, engine.board, true);
-        solutions.add(boardLine(engine.board).toLatin1());
+        QByteArray solution;
+        appendBoardLine(solution, engine.board);
+        solutions.add(solution);
     });
     const qsizetype found = solutions.count();
     if (found == 0)

@@ -127,14 +127,21 @@ TGameRecord puzzleRecord(const TPuzzleDigits &digits)
     return record;
 }
 
-QString boardLine(const TBoard &fields, bool originalsOnly)
+void appendBoardLine(QByteArray &out, const TBoard &fields, bool originalsOnly)
 {
-    QString line(81, u'.');
-    QChar *cell = line.data(); // written through once, not detached at every field
+    const qsizetype start = out.size();
+    out.resize(start + 81);
+    char *cell = out.data() + start;
     for (unsigned field = 1; field <= 81; ++field, ++cell) {
         const TField &f = fieldOf(fields, field);
-        if (f.digit != 0 && (!originalsOnly || f.origin == orOriginal))
-            *cell = QChar(u'0' + f.digit);
+        const bool shown = f.digit != 0 && (!originalsOnly || f.origin == orOriginal);
+        *cell = shown ? char('0' + f.digit) : '.';
     }
-    return line;
+}
+
+QString boardLine(const TBoard &fields, bool originalsOnly)
+{
+    QByteArray line;
+    appendBoardLine(line, fields, originalsOnly);
+    return QString::fromLatin1(line);
 }
