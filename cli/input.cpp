@@ -116,8 +116,8 @@ QString solutionOf(QStringView field)
 }
 
 // The line most puzzle collections hold: 81 cells, a digit or '.' or '0' for an open field,
-// and nothing else. Read straight from its bytes, as puzzleOfLine would read it, since large
-// collections are read far quicker so.
+// and nothing else. Read straight from its bytes, to the digits that the general reading of
+// a line would find in it, as large collections are read far quicker so.
 std::optional<TPuzzleDigits> plainPuzzleLine(QByteArrayView bytes)
 {
     TPuzzleDigits digits;

@@ -38,11 +38,11 @@ TGameRecord puzzleRecord(const TPuzzleDigits &digits);
 // A board as 81 characters row by row: its digits, '.' for an empty field. With
 // originalsOnly, digits of other origins count as empty.
 QString boardLine(const TBoard &fields, bool originalsOnly = false);
-// The same characters appended to bytes, as output is written: without a string made and
-// converted for every line, which counts where millions of solutions are listed.
-void appendBoardLine(QByteArray &out, const TBoard &fields, bool originalsOnly = false);
 // The window's board so.
 inline QString boardLine(bool originalsOnly = false)
 {
     return boardLine(board, originalsOnly);
 }
+// The same characters appended to bytes, as output is written: without a string made and
+// converted for every line, which counts where millions of solutions are listed.
+void appendBoardLine(QByteArray &out, const TBoard &fields, bool originalsOnly = false);
