@@ -251,7 +251,8 @@ private slots:
     }
 
     // A puzzle may stand on nine lines as a grid, with or without borders, as a paste reads
-    // it; it is named by its first row's line. A grid cut short is refused there.
+    // it; it is named by its first row's line. A grid cut short is refused there, also when a
+    // puzzle on one line cuts it (the rows after that begin another grid).
     void gridsOverNineLines()
     {
         QByteArray plainGrid, borderedGrid;
@@ -268,16 +269,21 @@ private slots:
         borderedGrid += "+-------+-------+-------+\n";
         const QByteArray emptyRows = QByteArray("---------\n").repeated(9);
         const QByteArray input = borderedGrid + "\nGrid 02\n" + plainGrid + uniquePuzzle + '\n' +
-                                 plainGrid.left(8 * 10) + '\n' + emptyRows;
+                                 plainGrid.left(8 * 10) + '\n' + emptyRows + '\n' +
+                                 plainGrid.left(3 * 10) + uniquePuzzle + '\n' +
+                                 plainGrid.mid(3 * 10);
         const CliRun run = runCli({"count", "--format", "csv"}, input);
         QCOMPARE(run.exitCode, 1);
         const QByteArray unique = "," + uniquePuzzle + ",1,yes,unique";
         QCOMPARE(run.lines(),
                  (QList<QByteArray>{"file,line,puzzle,found,exhausted,verdict", "-,2" + unique,
                                     "-,16" + unique, "-,25" + unique,
-                                    "-,35," + QByteArray(81, '.') + ",2,no,multiple"}));
+                                    "-,35," + QByteArray(81, '.') + ",2,no,multiple",
+                                    "-,48" + unique}));
         QCOMPARE(run.err, QByteArray("(standard input):15: not a puzzle\n"
-                                     "(standard input):26: not a puzzle\n"));
+                                     "(standard input):26: not a puzzle\n"
+                                     "(standard input):45: not a puzzle\n"
+                                     "(standard input):49: not a puzzle\n"));
     }
 
     // Collections add a solution, a count or a rating to each puzzle: after a colon, a comma,
