@@ -33,7 +33,8 @@ unsigned positionBits(std::uint16_t set) { return (set >> 1) & 0x1FF; }
 
 void setBit(TCombinationBits &bits, unsigned i) { bits[i / 64] |= std::uint64_t(1) << (i % 64); }
 
-const std::array<TDigitTables, 5> digitTables = [] {
+std::array<TDigitTables, 5> buildDigitTables()
+{
     std::array<TDigitTables, 5> tables{};
     for (unsigned n = 1; n <= 4; ++n) {
         const auto combinations = choiceTable(n);
@@ -49,7 +50,15 @@ const std::array<TDigitTables, 5> digitTables = [] {
             }
     }
     return tables;
-}();
+}
+
+// Built on first use rather than at start-up: the programs that never analyse (count,
+// solve) are spared the work, a good part of the command line's start.
+const TDigitTables &digitTables(unsigned n)
+{
+    static const std::array<TDigitTables, 5> tables = buildDigitTables();
+    return tables[n];
+}
 
 // The positions of every digit, read off the options of the nine positions at once: the
 // table spreads a position's digits d to bits 9 (d - 1) of 81, shifted by the position.
@@ -137,7 +146,7 @@ int firstMarked(const std::uint64_t *candidates, unsigned words, unsigned from, 
 template <unsigned words>
 int firstRemoving(const TAreaOptions &areaBuf, unsigned n, unsigned from)
 {
-    const TDigitTables &tables = digitTables[n];
+    const TDigitTables &tables = digitTables(n);
     const TSpread spread = digitPositions(areaBuf);
     std::uint64_t touching[9][words], holding[9][words], straddling[words] = {};
     for (unsigned d = 0; d < 9; ++d) {
@@ -173,7 +182,7 @@ TWordPair wordPair(const TCombinationBits &bits)
 // firstRemoving<2> on word pairs.
 int firstRemovingPaired(const TAreaOptions &areaBuf, unsigned n, unsigned from)
 {
-    const TDigitTables &tables = digitTables[n];
+    const TDigitTables &tables = digitTables(n);
     const TSpread spread = digitPositions(areaBuf);
     TWordPair touching[9][1], holding[9][1], straddling = {0, 0};
     for (unsigned d = 0; d < 9; ++d) {
@@ -238,7 +247,7 @@ void tallySettledArea(const TAreaOptions &areaBuf, TSettledTally &tally, unsigne
     tally.setSize = 0;
     if (strayBits(areaBuf))
         return;
-    const TDigitTables &tables = digitTables[n];
+    const TDigitTables &tables = digitTables(n);
     const TSpread spread = digitPositions(areaBuf);
     std::uint64_t touching[9][2], holding[9][2], straddling[9][2], inside[4][2], confined[4][2];
     for (unsigned d = 0; d < 9; ++d) {
@@ -279,7 +288,7 @@ bool removesNothingWithout(const TSettledTally &tally, unsigned n, unsigned d, s
     if (tally.setSize != n || !inNine(d))
         return false;
     const unsigned was = tally.positions[d - 1], now = was & ~unsigned(lost >> 1);
-    const TDigitTables &tables = digitTables[n];
+    const TDigitTables &tables = digitTables(n);
     for (unsigned w = 0; w < 2; ++w) {
         const std::uint64_t touchedNow = tables.touching[now][w];
         const std::uint64_t heldNow = tables.holding[now][w];
@@ -303,7 +312,7 @@ bool quickEliminateSubsets(TAreaScratch &scratch, unsigned n)
     if (strayBits(areaBuf)) // bits the counters do not see
         return eliminateSubsets(scratch, n);
 
-    const TDigitTables &tables = digitTables[n];
+    const TDigitTables &tables = digitTables(n);
     TOptions removed = 0;
     for (int i = firstRemoving(areaBuf, n, 0); i >= 0;
          i = firstRemoving(areaBuf, n, unsigned(i) + 1))
