@@ -48,10 +48,9 @@ placeable(const TFieldSet &free, std::uint32_t needing, unsigned &budget, TField
     }
     for (TFieldSet places = free & areaSets[bestArea]; !places.empty();) {
         const unsigned field = places.lowestField();
-        TFieldSet one;
-        one.add(field);
-        places = places.without(one);
-        if (placeable(free.without(seenSets[field]), needing & ~areaBitsOfField[field], budget, placed)) {
+        places.remove(field);
+        if (placeable(free.without(seenSets[field]), needing & ~areaBitsOfField[field], budget,
+                      placed)) {
             placed.add(field);
             return true;
         }
@@ -65,9 +64,7 @@ std::uint32_t areasServed(TFieldSet fields)
     while (!fields.empty()) {
         const unsigned field = fields.lowestField();
         served |= areaBitsOfField[field];
-        TFieldSet one;
-        one.add(field);
-        fields = fields.without(one);
+        fields.remove(field);
     }
     return served;
 }
