@@ -19,10 +19,22 @@ rules=(
     "Unit1/form:.*"
     "cli:((board|analysis|solve|generate)/.*|view\.h|file_names\.h|game_file\.h|puzzle_text\.h|version\.h|(analysis_record|board_pictures|commands|diagnostics|engine|explain_command|generate_command|input|options|output|parallel_run|record_formats|sheet_command|solve_presses|spooled_solutions|step_kinds)\.h|drawing/board_drawing\.h|widgets/Canvas\.h)"
 )
+# True when the first argument is one of the others. Not `printf | grep -q`: printf writes
+# the items one at a time, and when grep has found its line and left, the next write fails
+# the pipeline under pipefail, so that a listed item now and then reads as missing.
+listed() {
+    local item=$1 other
+    shift
+    for other in "$@"; do
+        [ "$other" = "$item" ] && return 0
+    done
+    return 1
+}
+
 # A new folder needs a rule.
 for folder in game_unit/*/ Unit1/*/; do
     folder=${folder%/}
-    if ! printf '%s\n' "${rules[@]}" | grep -q "^$folder:"; then
+    if ! listed "$folder" "${rules[@]%%:*}"; then
         echo "FAIL: no rule says what $folder may include"
         failures=$((failures + 1))
     fi
@@ -57,7 +69,7 @@ for file in "${window[@]}" "${parts[@]}"; do
     fi
 done
 for file in Unit1/form/*.h Unit1/form/*.cpp; do
-    if printf '%s\n' "${window[@]}" | grep -qxF "$file"; then
+    if listed "$file" "${window[@]}"; then
         continue
     fi
     if grep -n '^#include "form/TForm1.h"' "$file"; then
@@ -109,7 +121,7 @@ done
 drawing_commands=(cli/documents_main.cpp cli/board_pictures.h cli/board_pictures.cpp
                   cli/explain_command.cpp cli/sheet_command.cpp)
 for file in cli/*.h cli/*.cpp; do
-    if printf '%s\n' "${drawing_commands[@]}" | grep -qxF "$file"; then
+    if listed "$file" "${drawing_commands[@]}"; then
         qt_only "$file" QtCore QtGui || failures=$((failures + 1))
         continue
     fi
